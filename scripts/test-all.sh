@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Every test of the project: module tests, content checks, browser flows, shell unit and desktop tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build-all.sh
+npm test
+npm run test:pages
+if [ -d build/shell ]; then
+  ctest --test-dir build/shell --output-on-failure
+fi
