@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build-all.sh
 npm test
+npm run content:verify
 npm run test:pages
 if [ -d build/shell ]; then
   ctest --test-dir build/shell --output-on-failure

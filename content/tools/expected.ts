@@ -1,0 +1,27 @@
+// Writes each case's expected value from the Python reference solution, then checks the JavaScript one.
+// Usage: npm run content:expected -- <slug> [<slug> ...]
+import { readFile, writeFile } from "node:fs/promises";
+import path from "node:path";
+import { formatRunnable, loadProblem, matches, runJavaScript, runPython } from "./reference.ts";
+
+let failed = false;
+for (const slug of process.argv.slice(2)) {
+  const { dir, runnable, python, javascript } = await loadProblem(slug);
+  if (!python || !javascript) { console.error(`${slug}: needs solutions/python.py and solutions/javascript.js`); failed = true; continue; }
+  const py = await runPython(python, runnable);
+  const bad = py.findIndex((o) => o.error !== undefined);
+  if (bad >= 0) { console.error(`${slug}: Python failed on case ${bad + 1}: ${py[bad].error}`); failed = true; continue; }
+  const file = path.join(dir, "runnable.json");
+  const source = JSON.parse(await readFile(file, "utf8"));
+  source.cases = source.cases.map((c: { args: unknown; why: string }, i: number) => ({ args: c.args, expected: py[i].actual, why: c.why }));
+  await writeFile(file, formatRunnable(source));
+  const js = await runJavaScript(javascript, source);
+  js.forEach((o, i) => {
+    if (o.error !== undefined || !matches(o.actual, py[i].actual, runnable.compare)) {
+      console.error(`${slug}: JavaScript disagrees on case ${i + 1}: ${o.error ?? JSON.stringify(o.actual)} vs ${JSON.stringify(py[i].actual)}`);
+      failed = true;
+    }
+  });
+  console.log(`${slug}: ${py.map((o) => JSON.stringify(o.actual)).join(" | ")}`);
+}
+process.exit(failed ? 1 : 0);
