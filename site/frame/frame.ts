@@ -1,0 +1,36 @@
+// The frame's module script, run once on every page after the document is parsed.
+import appNames from "../../app-names.json";
+import { nextTheme, THEME_ATTRIBUTE, THEME_KEY } from "./theme";
+
+export function themeToggle(doc: Document = document): void {
+  const button = doc.getElementById("theme-toggle");
+  if (!button) return;
+  button.addEventListener("click", () => {
+    const root = doc.documentElement;
+    const theme = nextTheme(root.getAttribute(THEME_ATTRIBUTE));
+    root.setAttribute(THEME_ATTRIBUTE, theme);
+    // Storage may be disabled or full; the page keeps the new theme, only remembering it is lost.
+    try {
+      localStorage.setItem(THEME_KEY, theme);
+    } catch {}
+  });
+}
+
+/** Scheme, host or port differ. Compared part by part, since the shell's own scheme has an opaque origin. */
+export function isOtherOrigin(link: URL, page: URL): boolean {
+  return link.protocol !== page.protocol || link.hostname !== page.hostname || link.port !== page.port;
+}
+
+/** Inside the desktop shell, links to other origins open in the system browser and the window stays put. */
+export function routeExternalLinks(win: Window = window): void {
+  if (!(appNames.bridgeGlobal in win)) return;
+  win.document.addEventListener("click", async (event) => {
+    const target = event.target;
+    const link = target instanceof Element ? target.closest("a[href]") : null;
+    if (!(link instanceof HTMLAnchorElement)) return;
+    if (!isOtherOrigin(new URL(link.href), new URL(win.location.href))) return;
+    event.preventDefault();
+    const { openUrl } = await import("./open-url");
+    await openUrl(link.href);
+  });
+}
