@@ -20,11 +20,31 @@ function pyodideRuntime() {
   };
 }
 
+// The code pane imports the runner on demand; emitting it as a chunk of its own keeps its file name
+// (runner.<hash>.js, beside py-worker and js-worker) whoever imports it.
+function runnerChunk() {
+  return {
+    name: "quorpel-runner-chunk",
+    apply: "build",
+    applyToEnvironment: (environment) => environment.name === "client",
+    buildStart() {
+      this.emitFile({ type: "chunk", id: fileURLToPath(new URL("./site/runner/runner.ts", import.meta.url)), name: "runner" });
+    },
+  };
+}
+
 export default defineConfig({
   srcDir: "./site",
   outDir: "./dist",
   publicDir: "./site/public",
   build: { format: "file" },
   integrations: [react(), pyodideRuntime()],
-  vite: { plugins: [tailwindcss()] },
+  vite: {
+    plugins: [tailwindcss(), runnerChunk()],
+    // Module workers, named like every other script: py-worker.<hash>.js, js-worker.<hash>.js.
+    worker: {
+      format: "es",
+      rolldownOptions: { output: { entryFileNames: "_astro/[name].[hash].js", chunkFileNames: "_astro/[name].[hash].js" } },
+    },
+  },
 });

@@ -1,0 +1,31 @@
+// The same case runners outside the browser: Python through the runtime in node_modules, JavaScript in a
+// fresh V8 context. Used by the module tests and the content check, never by the site.
+import { fileURLToPath } from "node:url";
+import { createContext, runInContext } from "node:vm";
+import type { EvalContext } from "./js-cases.ts";
+import { createPythonRuntime, type Interpreter } from "./python-cases.ts";
+
+const PYODIDE_DIR = fileURLToPath(new URL("../../node_modules/pyodide/", import.meta.url));
+
+/** A memoised interpreter with the prelude loaded; after a crash, make a new one as the runner does. */
+export function nodePython(): () => Promise<Interpreter> {
+  return createPythonRuntime(async () => {
+    const { loadPyodide } = await import("pyodide");
+    return loadPyodide({ indexURL: PYODIDE_DIR });
+  });
+}
+
+/**
+ * A clean global scope per call, as a fresh worker gives. Arrays handed in from outside keep this realm's
+ * prototypes, so a solution should test them with Array.isArray rather than instanceof.
+ */
+export function nodeJsContext(): EvalContext {
+  const sandbox = createContext({});
+  // The context's own eval, called indirectly: global eval code, as in the worker (a class or const stays
+  // inside the evaluated text instead of becoming a global binding).
+  const indirectEval = runInContext("eval", sandbox) as (text: string) => unknown;
+  return {
+    global: runInContext("globalThis", sandbox) as typeof globalThis,
+    evaluate: (text: string) => indirectEval(text),
+  };
+}
