@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import appNames from "../../app-names.json";
-import { nextTheme, THEME_BOOTSTRAP, THEME_KEY } from "./theme";
+import { nextTheme, THEME_KEY } from "./theme";
+import { THEME_BOOTSTRAP } from "./theme-bootstrap";
 
 interface Run {
   stored?: string | null;
