@@ -1,0 +1,234 @@
+// The runnable record of a problem: built from content/problems/<slug>/runnable.json, checked against the
+// rules of signatures, value encodings and compare modes, and turned into the statement's Function and
+// Example lines so that the page and the test cases say the same thing.
+import type { FunctionSignature, JsonValue, TestCase, ValueKind } from "../runner/protocol.ts";
+import type { Issue } from "./issues.ts";
+import { compareModeOf, SINGLE_CASE } from "./runnable-sets.ts";
+
+export type CompareMode = "exact" | "unordered" | "unordered-deep";
+
+export interface RunnableProblem {
+  fn: FunctionSignature;
+  cases: TestCase[];
+  compare: CompareMode;
+}
+
+/** runnable.json as authors write it: kinds are derived, each case carries its example's "Why" line. */
+export interface RunnableSource {
+  fn: { name: string; params: { name: string; pythonType: string }[]; returnType: string };
+  compare: CompareMode;
+  cases: { args: JsonValue[]; expected: JsonValue; why: string }[];
+}
+
+type ValueCheck = (v: unknown) => boolean;
+
+const isInt: ValueCheck = (v) => typeof v === "number" && Number.isSafeInteger(v);
+const isNum: ValueCheck = (v) => typeof v === "number" && Number.isFinite(v) && (!Number.isInteger(v) || Number.isSafeInteger(v));
+const isStr: ValueCheck = (v) => typeof v === "string" && /^[\x00-\x7f]*$/.test(v);
+const isBool: ValueCheck = (v) => typeof v === "boolean";
+const arrayOf = (item: ValueCheck): ValueCheck => (v) => Array.isArray(v) && v.every(item);
+const isTreeArray: ValueCheck = (v) => Array.isArray(v) && v.every((x) => x === null || isInt(x));
+const isListArray: ValueCheck = arrayOf(isInt);
+
+interface Annotation { kind: ValueKind; jsDoc: string; check: ValueCheck }
+
+/** Every annotation a signature may use, with the kind it implies, its JSDoc type and the values it admits. */
+export const ANNOTATIONS: Readonly<Record<string, Annotation>> = {
+  "int": { kind: "plain", jsDoc: "number", check: isInt },
+  "bool": { kind: "plain", jsDoc: "boolean", check: isBool },
+  "float": { kind: "plain", jsDoc: "number", check: isNum },
+  "str": { kind: "plain", jsDoc: "string", check: isStr },
+  "List[int]": { kind: "plain", jsDoc: "number[]", check: arrayOf(isInt) },
+  "list[int]": { kind: "plain", jsDoc: "number[]", check: arrayOf(isInt) },
+  "List[List[int]]": { kind: "plain", jsDoc: "number[][]", check: arrayOf(arrayOf(isInt)) },
+  "list[list[int]]": { kind: "plain", jsDoc: "number[][]", check: arrayOf(arrayOf(isInt)) },
+  "List[str]": { kind: "plain", jsDoc: "string[]", check: arrayOf(isStr) },
+  "list[str]": { kind: "plain", jsDoc: "string[]", check: arrayOf(isStr) },
+  "List[List[str]]": { kind: "plain", jsDoc: "string[][]", check: arrayOf(arrayOf(isStr)) },
+  "list[list[str]]": { kind: "plain", jsDoc: "string[][]", check: arrayOf(arrayOf(isStr)) },
+  "list[float]": { kind: "plain", jsDoc: "number[]", check: arrayOf(isNum) },
+  "List[bool]": { kind: "plain", jsDoc: "boolean[]", check: arrayOf(isBool) },
+  "Optional[TreeNode]": { kind: "tree", jsDoc: "TreeNode|null", check: isTreeArray },
+  "TreeNode": { kind: "tree", jsDoc: "TreeNode", check: isTreeArray },
+  "Optional[ListNode]": { kind: "list", jsDoc: "ListNode|null", check: isListArray },
+  "ListNode": { kind: "list", jsDoc: "ListNode", check: isListArray },
+};
+
+/** The kind follows from the annotation text alone. */
+export function kindOf(annotation: string): ValueKind {
+  return annotation.includes("TreeNode") ? "tree" : annotation.includes("ListNode") ? "list" : "plain";
+}
+
+export function toRunnable(source: RunnableSource): RunnableProblem {
+  return {
+    fn: {
+      name: source.fn.name,
+      params: source.fn.params.map((p) => ({ name: p.name, pythonType: p.pythonType, kind: kindOf(p.pythonType) })),
+      returnType: source.fn.returnType,
+      returnKind: kindOf(source.fn.returnType),
+    },
+    cases: source.cases.map((c) => ({ args: c.args, expected: c.expected })),
+    compare: source.compare,
+  };
+}
+
+// ---- statement lines ----
+
+export function pythonSignature(fn: FunctionSignature): string {
+  return `def ${fn.name}(${fn.params.map((p) => `${p.name}: ${p.pythonType}`).join(", ")}) -> ${fn.returnType}`;
+}
+
+export function javascriptSignature(fn: FunctionSignature): string {
+  const tags = [...fn.params.map((p) => `@param {${ANNOTATIONS[p.pythonType].jsDoc}} ${p.name}`), `@return {${ANNOTATIONS[fn.returnType].jsDoc}}`];
+  return `/** ${tags.join(" ")} */ function ${fn.name}(${fn.params.map((p) => p.name).join(", ")})`;
+}
+
+/** A value as the examples show it: JSON with a blank after each comma. */
+export function formatValue(value: JsonValue): string {
+  return Array.isArray(value) ? `[${value.map(formatValue).join(", ")}]` : JSON.stringify(value);
+}
+
+/** Markdown inline code for any text, backticks inside included. */
+export function inlineCode(text: string): string {
+  const longest = Math.max(0, ...[...text.matchAll(/`+/g)].map((m) => m[0].length));
+  const fence = "`".repeat(longest + 1);
+  const pad = text.startsWith("`") || text.endsWith("`") ? " " : "";
+  return `${fence}${pad}${text}${pad}${fence}`;
+}
+
+export function exampleInput(fn: FunctionSignature, args: JsonValue[]): string {
+  return fn.params.map((p, i) => `${p.name} = ${formatValue(args[i])}`).join(", ");
+}
+
+/** The "Function" section of a runnable problem's statement. */
+export function functionSection(fn: FunctionSignature): string {
+  return `### Function\n\n- Python: ${inlineCode(pythonSignature(fn))}\n- JavaScript: ${inlineCode(javascriptSignature(fn))}\n`;
+}
+
+/** The three lines of one example, as one paragraph. */
+export function exampleLines(fn: FunctionSignature, c: { args: JsonValue[]; expected: JsonValue; why: string }): string {
+  return `Input: ${inlineCode(exampleInput(fn, c.args))}\nOutput: ${inlineCode(formatValue(c.expected))}\nWhy: ${c.why}`;
+}
+
+/** "Examples" and "Example 1" to "Example 3", one per case. */
+export function examplesSection(source: RunnableSource): string {
+  const fn = toRunnable(source).fn;
+  return ["### Examples\n", ...source.cases.map((c, i) => `### Example ${i + 1}\n\n${exampleLines(fn, c)}\n`)].join("\n");
+}
+
+// ---- checks ----
+
+/** Reads a level-order array as a tree reader would and says whether every entry is taken. */
+export function treeEntriesAllTaken(values: readonly (number | null)[]): boolean {
+  if (values.length === 0 || values[0] === null) return values.length <= 1;
+  let waiting = 1; // nodes in the queue that still take children
+  let i = 1;
+  while (waiting > 0 && i < values.length) {
+    waiting--;
+    for (let side = 0; side < 2 && i < values.length; side++) if (values[i++] !== null) waiting++;
+  }
+  return i >= values.length;
+}
+
+function lineFinder(text: string) {
+  const lines = text.split("\n");
+  return (needle: string, nth = 0): number | undefined => {
+    let seen = 0;
+    for (let i = 0; i < lines.length; i++) if (lines[i].includes(needle) && seen++ === nth) return i + 1;
+    return undefined;
+  };
+}
+
+const isObject = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
+const keysAre = (o: Record<string, unknown>, keys: string[]) => Object.keys(o).length === keys.length && keys.every((k) => k in o);
+
+function valueProblem(value: unknown, annotation: string, role: "argument" | "result"): string | null {
+  const a = ANNOTATIONS[annotation];
+  if (!a) return null; // the annotation itself is reported
+  if (!a.check(value)) {
+    return a.kind === "tree" ? `a ${role} of type ${annotation} must be a level-order array of integers and nulls`
+      : a.kind === "list" ? `a ${role} of type ${annotation} must be the array of the list's integer values`
+      : `the ${role} ${JSON.stringify(value)} is not a value of type ${annotation} (integers within JavaScript's safe range, ASCII strings, no null)`;
+  }
+  if (a.kind === "tree") {
+    const values = value as (number | null)[];
+    if (!treeEntriesAllTaken(values)) return `the tree ${formatValue(values as JsonValue)} has entries that no node takes`;
+    if (role === "result" && values.length > 0 && values[values.length - 1] === null) return "a tree result is written without trailing nulls";
+  }
+  return null;
+}
+
+/** Every rule of runnable.json that a machine can check. `text` is the file as written, for line numbers. */
+export function checkRunnableSource(slug: string, data: unknown, text: string, file: string): Issue[] {
+  const issues: Issue[] = [];
+  const line = lineFinder(text);
+  const add = (rule: string, at?: number) => issues.push({ file, line: at, rule });
+  if (!isObject(data) || !keysAre(data, ["fn", "compare", "cases"])) {
+    add('runnable.json holds exactly "fn", "compare" and "cases"');
+    return issues;
+  }
+  const fn = data.fn;
+  const fnLine = line('"fn"');
+  if (!isObject(fn) || !keysAre(fn, ["name", "params", "returnType"]) || !Array.isArray(fn.params)) {
+    add('"fn" holds exactly "name", "params" (an array) and "returnType"', fnLine);
+    return issues;
+  }
+  if (typeof fn.name !== "string" || !/^[a-z][A-Za-z0-9]*$/.test(fn.name)) add("the function name is ASCII letters and digits in camel case, beginning with a lower-case letter", line('"name"'));
+  if (fn.params.length < 1 || fn.params.length > 5) add("a signature has 1 to 5 parameters", line('"params"'));
+  const names = new Set<string>();
+  const annotations: string[] = [];
+  fn.params.forEach((p: unknown, i: number) => {
+    const at = line('"pythonType"', i);
+    if (!isObject(p) || !keysAre(p, ["name", "pythonType"]) || typeof p.name !== "string" || typeof p.pythonType !== "string") {
+      add('a parameter holds exactly "name" and "pythonType", both texts', at);
+      return;
+    }
+    if (!/^[A-Za-z][A-Za-z0-9]*$/.test(p.name)) add(`the parameter name "${p.name}" is ASCII letters and digits`, at);
+    if (names.has(p.name)) add(`the parameter name "${p.name}" is used twice`, at);
+    names.add(p.name);
+    annotations.push(p.pythonType);
+  });
+  if (typeof fn.returnType !== "string") add("the return type is a text", line('"returnType"'));
+  else annotations.push(fn.returnType);
+  for (const t of annotations) {
+    if (!(t in ANNOTATIONS)) add(`"${t}" is not an allowed annotation (${Object.keys(ANNOTATIONS).join(", ")})`, line(`"${t}"`));
+  }
+  if (annotations.some((t) => /\bList\[/.test(t)) && annotations.some((t) => /\blist\[/.test(t))) {
+    add('one signature never mixes the "List[...]" and "list[...]" forms', fnLine);
+  }
+
+  const compare = data.compare;
+  const compareLine = line('"compare"');
+  if (compare !== "exact" && compare !== "unordered" && compare !== "unordered-deep") add('"compare" is "exact", "unordered" or "unordered-deep"', compareLine);
+  else if (compare !== compareModeOf(slug)) add(`this problem is compared "${compareModeOf(slug)}", not "${compare}"`, compareLine);
+
+  if (!Array.isArray(data.cases)) {
+    add('"cases" is an array', line('"cases"'));
+    return issues;
+  }
+  const wanted = SINGLE_CASE.has(slug) ? 1 : 3;
+  if (data.cases.length !== wanted) add(`this problem has ${wanted === 1 ? "one case" : "three cases, one per example"}, not ${data.cases.length}`, line('"cases"'));
+  const params = fn.params as { name: string; pythonType: string }[];
+  data.cases.forEach((c: unknown, i: number) => {
+    const at = line('"args"', i);
+    if (!isObject(c) || !Array.isArray(c.args)) {
+      add(`case ${i + 1} has an "args" array`, at);
+      return;
+    }
+    if (!keysAre(c, ["args", "expected", "why"])) {
+      add(`case ${i + 1} holds exactly "args", "expected" and "why"${"expected" in c ? "" : " (npm run content:expected -- " + slug + " fills in expected)"}`, at);
+    }
+    if (c.args.length !== params.length) add(`case ${i + 1} has ${c.args.length} argument(s) for ${params.length} parameter(s)`, at);
+    c.args.forEach((v: unknown, k: number) => {
+      const p = params[k];
+      const problem = p && valueProblem(v, p.pythonType, "argument");
+      if (problem) add(`case ${i + 1}, ${p.name}: ${problem}`, at);
+    });
+    if ("expected" in c && typeof fn.returnType === "string") {
+      const problem = valueProblem(c.expected, fn.returnType, "result");
+      if (problem) add(`case ${i + 1}, expected: ${problem}`, line('"expected"', i) ?? at);
+    }
+    if (typeof c.why !== "string" || c.why.trim() === "" || c.why.includes("\n")) add(`case ${i + 1} has a one-line "why"`, line('"why"', i) ?? at);
+  });
+  return issues;
+}
