@@ -2,6 +2,7 @@
 // site is built. Every rule a record must keep is checked here, so a broken file stops the build.
 import records from "../../content/catalogue.json";
 import { isDifficulty, LISTS, type Difficulty, type ListId } from "../engine/lists";
+import { isSlug } from "../engine/progress";
 import { EXTRA_TOPICS, TOPICS } from "../engine/roadmap";
 
 export type { Difficulty, ListId };
@@ -17,7 +18,6 @@ export interface Problem {
 }
 
 const MEMBERS = ["slug", "title", "topic", "difficulty", "lists", "video"] as const;
-const SLUG = /^[a-z0-9]+(-[a-z0-9]+)*$/;
 const TITLE = /^[A-Za-z0-9(),?-]+( [A-Za-z0-9(),?-]+)*$/;
 const VIDEO = /^[A-Za-z0-9_-]{11}$/;
 const TOPIC_IDS = new Set([...TOPICS, ...EXTRA_TOPICS].map((t) => t.id));
@@ -48,7 +48,7 @@ export function catalogueIssues(value: unknown): string[] {
     const name = typeof slug === "string" ? `${at} (${slug})` : at;
     const keys = Object.keys(record);
     if (keys.join() !== MEMBERS.join()) issues.push(`${name} has the members ${keys.join(", ")}.`);
-    if (typeof slug !== "string" || !SLUG.test(slug) || slug.length < 3 || slug.length > 77) {
+    if (typeof slug !== "string" || !isSlug(slug) || slug.length < 3 || slug.length > 77) {
       issues.push(`${name} has a bad slug.`);
     }
     if (typeof title !== "string" || !TITLE.test(title) || title.length < 3 || title.length > 73) {

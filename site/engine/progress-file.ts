@@ -2,10 +2,9 @@
 // (import), and in which the progress store keeps it. Reading is strict and all or nothing.
 import { parseDay, type Day } from "./days";
 import { ToolError } from "./errors";
-import { EMPTY_PROGRESS, type Progress } from "./progress";
+import { EMPTY_PROGRESS, isSlug, type Progress } from "./progress";
 
 const APP = "quorpel-code";
-const SLUG = /^[a-z0-9]+(-[a-z0-9]+)*$/;
 const NOT_A_PROGRESS_FILE = "This file is not a quorpel progress file.";
 
 /**
@@ -54,7 +53,7 @@ function readDocument(text: string): Progress | undefined {
   if (!isPlainObject(solved)) return undefined;
   const entries = new Map<string, Day>();
   for (const [slug, day] of Object.entries(solved)) {
-    if (!SLUG.test(slug) || typeof day !== "string" || !parseDay(day)) return undefined;
+    if (!isSlug(slug) || typeof day !== "string" || !parseDay(day)) return undefined;
     entries.set(slug, day);
   }
   return { version: 1, solved: entries };

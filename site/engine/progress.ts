@@ -12,6 +12,13 @@ export interface Progress {
   readonly solved: ReadonlyMap<string, Day>;
 }
 
+const SLUG = /^[a-z0-9]+(-[a-z0-9]+)*$/;
+
+/** A problem's identity: lower-case letters and digits in words joined by single hyphens. */
+export function isSlug(text: string): boolean {
+  return SLUG.test(text);
+}
+
 export const EMPTY_PROGRESS: Progress = Object.freeze({ version: 1, solved: new Map<string, Day>() });
 
 /** What the engine reads of a catalogue record. */
