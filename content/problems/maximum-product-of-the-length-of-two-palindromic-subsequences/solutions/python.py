@@ -1,16 +1,20 @@
 class Solution:
     def maxProduct(self, s: str) -> int:
         n = len(s)
-        # Length of the palindrome chosen by each bit mask of indices (0 if it is not one).
+        full = (1 << n) - 1
+        # Length of the palindrome picked by each bit mask of indices, for the masks that pick one.
         pal = {}
-        for mask in range(1, 1 << n):
+        for mask in range(1, full + 1):
             picked = [s[i] for i in range(n) if mask >> i & 1]
             if picked == picked[::-1]:
                 pal[mask] = len(picked)
         best = 0
-        masks = list(pal.items())
-        for i, (a, la) in enumerate(masks):
-            for b, lb in masks[i + 1:]:
-                if a & b == 0:
-                    best = max(best, la * lb)
+        for a, length_a in pal.items():
+            # Only masks inside the complement of a are disjoint from it: walk its submasks.
+            rest = full ^ a
+            b = rest
+            while b:
+                if b in pal:
+                    best = max(best, length_a * pal[b])
+                b = (b - 1) & rest
         return best
