@@ -8,6 +8,7 @@ import { runJsCases } from "../../site/runner/js-cases.ts";
 import { nodeJsContext, nodePython } from "../../site/runner/node-host.ts";
 import type { JsonValue, RunLanguage, RunRequest, RunResult } from "../../site/runner/protocol.ts";
 import { isInterpreterCrash, runPythonCases } from "../../site/runner/python-cases.ts";
+import { answersMatch } from "../../site/workspace/answers.ts";
 
 export type Kind = "plain" | "tree" | "list";
 export type Compare = "exact" | "unordered" | "unordered-deep";
@@ -98,24 +99,8 @@ export async function runJavaScript(code: string, problem: RunnableSource): Prom
   return perCase(result, problem.cases.length);
 }
 
-// ---- Interim answer checker; the workspace's checker replaces it ----
-
-function sortByJson(a: unknown[]): unknown[] {
-  return [...a].sort((x, y) => { const sx = JSON.stringify(x), sy = JSON.stringify(y); return sx < sy ? -1 : sx > sy ? 1 : 0; });
-}
-
-function deepSort(v: unknown): unknown {
-  return Array.isArray(v) ? sortByJson(v.map(deepSort)) : v;
-}
-
-function equal(a: unknown, b: unknown): boolean {
-  if (typeof a === "number" && typeof b === "number") return a === b || Math.abs(a - b) <= 1e-5;
-  if (Array.isArray(a) && Array.isArray(b)) return a.length === b.length && a.every((x, i) => equal(x, b[i]));
-  return a === b;
-}
+// ---- Answers are judged by the workspace's own checker, so the content check and the problem page agree ----
 
 export function matches(actual: unknown, expected: unknown, mode: Compare): boolean {
-  if (mode === "unordered" && Array.isArray(actual) && Array.isArray(expected)) return equal(sortByJson(actual), sortByJson(expected));
-  if (mode === "unordered-deep") return equal(deepSort(actual), deepSort(expected));
-  return equal(actual, expected);
+  return answersMatch(actual as JsonValue | undefined, expected as JsonValue, mode);
 }
