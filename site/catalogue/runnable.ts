@@ -2,6 +2,7 @@
 // rules of signatures, value encodings and compare modes, and turned into the statement's Function and
 // Example lines so that the page and the test cases say the same thing.
 import type { FunctionSignature, JsonValue, TestCase, ValueKind } from "../runner/protocol.ts";
+import { jsDocType } from "../workspace/starter-code.ts";
 import type { Issue } from "./issues.ts";
 import { compareModeOf, SINGLE_CASE } from "./runnable-sets.ts";
 
@@ -30,28 +31,28 @@ const arrayOf = (item: ValueCheck): ValueCheck => (v) => Array.isArray(v) && v.e
 const isTreeArray: ValueCheck = (v) => Array.isArray(v) && v.every((x) => x === null || isInt(x));
 const isListArray: ValueCheck = arrayOf(isInt);
 
-interface Annotation { kind: ValueKind; jsDoc: string; check: ValueCheck }
+interface Annotation { kind: ValueKind; check: ValueCheck }
 
-/** Every annotation a signature may use, with the kind it implies, its JSDoc type and the values it admits. */
+/** Every annotation a signature may use, with the kind it implies and the values it admits. */
 export const ANNOTATIONS: Readonly<Record<string, Annotation>> = {
-  "int": { kind: "plain", jsDoc: "number", check: isInt },
-  "bool": { kind: "plain", jsDoc: "boolean", check: isBool },
-  "float": { kind: "plain", jsDoc: "number", check: isNum },
-  "str": { kind: "plain", jsDoc: "string", check: isStr },
-  "List[int]": { kind: "plain", jsDoc: "number[]", check: arrayOf(isInt) },
-  "list[int]": { kind: "plain", jsDoc: "number[]", check: arrayOf(isInt) },
-  "List[List[int]]": { kind: "plain", jsDoc: "number[][]", check: arrayOf(arrayOf(isInt)) },
-  "list[list[int]]": { kind: "plain", jsDoc: "number[][]", check: arrayOf(arrayOf(isInt)) },
-  "List[str]": { kind: "plain", jsDoc: "string[]", check: arrayOf(isStr) },
-  "list[str]": { kind: "plain", jsDoc: "string[]", check: arrayOf(isStr) },
-  "List[List[str]]": { kind: "plain", jsDoc: "string[][]", check: arrayOf(arrayOf(isStr)) },
-  "list[list[str]]": { kind: "plain", jsDoc: "string[][]", check: arrayOf(arrayOf(isStr)) },
-  "list[float]": { kind: "plain", jsDoc: "number[]", check: arrayOf(isNum) },
-  "List[bool]": { kind: "plain", jsDoc: "boolean[]", check: arrayOf(isBool) },
-  "Optional[TreeNode]": { kind: "tree", jsDoc: "TreeNode|null", check: isTreeArray },
-  "TreeNode": { kind: "tree", jsDoc: "TreeNode", check: isTreeArray },
-  "Optional[ListNode]": { kind: "list", jsDoc: "ListNode|null", check: isListArray },
-  "ListNode": { kind: "list", jsDoc: "ListNode", check: isListArray },
+  "int": { kind: "plain", check: isInt },
+  "bool": { kind: "plain", check: isBool },
+  "float": { kind: "plain", check: isNum },
+  "str": { kind: "plain", check: isStr },
+  "List[int]": { kind: "plain", check: arrayOf(isInt) },
+  "list[int]": { kind: "plain", check: arrayOf(isInt) },
+  "List[List[int]]": { kind: "plain", check: arrayOf(arrayOf(isInt)) },
+  "list[list[int]]": { kind: "plain", check: arrayOf(arrayOf(isInt)) },
+  "List[str]": { kind: "plain", check: arrayOf(isStr) },
+  "list[str]": { kind: "plain", check: arrayOf(isStr) },
+  "List[List[str]]": { kind: "plain", check: arrayOf(arrayOf(isStr)) },
+  "list[list[str]]": { kind: "plain", check: arrayOf(arrayOf(isStr)) },
+  "list[float]": { kind: "plain", check: arrayOf(isNum) },
+  "List[bool]": { kind: "plain", check: arrayOf(isBool) },
+  "Optional[TreeNode]": { kind: "tree", check: isTreeArray },
+  "TreeNode": { kind: "tree", check: isTreeArray },
+  "Optional[ListNode]": { kind: "list", check: isListArray },
+  "ListNode": { kind: "list", check: isListArray },
 };
 
 /** The kind follows from the annotation text alone. */
@@ -79,7 +80,7 @@ export function pythonSignature(fn: FunctionSignature): string {
 }
 
 export function javascriptSignature(fn: FunctionSignature): string {
-  const tags = [...fn.params.map((p) => `@param {${ANNOTATIONS[p.pythonType].jsDoc}} ${p.name}`), `@return {${ANNOTATIONS[fn.returnType].jsDoc}}`];
+  const tags = [...fn.params.map((p) => `@param {${jsDocType(p.pythonType)}} ${p.name}`), `@return {${jsDocType(fn.returnType)}}`];
   return `/** ${tags.join(" ")} */ function ${fn.name}(${fn.params.map((p) => p.name).join(", ")})`;
 }
 
