@@ -1,0 +1,6 @@
+type Counter = () => number;
+
+function createCounter(n: number): Counter {
+  let next = n;
+  return () => next++;
+}
