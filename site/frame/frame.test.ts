@@ -1,16 +1,18 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
+import appNames from "../../app-names.json";
 import { isOtherOrigin, themeToggle } from "./frame";
 import { THEME_KEY } from "./theme";
 
 describe("isOtherOrigin", () => {
+  const app = appNames.appOrigin;
   it.each([
     ["https://example.com/a", "https://example.com/b", false],
     ["https://example.com/a", "http://example.com/a", true],
     ["https://example.com:8443/", "https://example.com/", true],
     ["https://other.example.com/", "https://example.com/", true],
-    ["quorpel://localhost/list", "quorpel://localhost/", false],
-    ["https://localhost/list", "quorpel://localhost/", true],
-    ["mailto:someone@example.com", "quorpel://localhost/", true],
+    [`${app}/list`, `${app}/`, false],
+    [`https://${appNames.appHost}/list`, `${app}/`, true],
+    ["mailto:someone@example.com", `${app}/`, true],
     ["http://127.0.0.1:4000/about", "http://127.0.0.1:4000/", false],
     ["http://127.0.0.1:4001/about", "http://127.0.0.1:4000/", true],
   ])("%s from %s: %s", (link, page, other) => {

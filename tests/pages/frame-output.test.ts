@@ -13,8 +13,8 @@ beforeAll(async () => {
   context = await site.browser.newContext({ javaScriptEnabled: false });
 });
 afterAll(async () => {
-  await context.close();
-  await site.stop();
+  await context?.close();
+  await site?.stop();
 });
 
 interface Frame {
@@ -66,7 +66,9 @@ async function readFrame(path: string): Promise<Frame> {
       header: document.querySelector("header")!.outerHTML,
       footer: document.querySelector("footer")!.outerHTML,
       footerText: document.querySelector("footer")!.textContent!.replace(/\s+/g, " ").trim(),
-      inlineScripts: [...document.querySelectorAll("script:not([src])")].map((script) => script.textContent!),
+      inlineScripts: [...document.querySelectorAll("head > script:not([src]), header script:not([src])")].map(
+        (script) => script.textContent!,
+      ),
     };
   });
   await page.close();
@@ -127,7 +129,7 @@ describe("frame", () => {
     ]);
   });
 
-  it("is the same on every page, inline scripts byte for byte", () => {
+  it("is the same on every page, inline scripts byte for byte", async () => {
     const [first, ...rest] = [...frames.values()];
     expect(first.inlineScripts).toHaveLength(2);
     for (const frame of rest) {
@@ -135,6 +137,8 @@ describe("frame", () => {
       expect(frame.footer).toBe(first.footer);
       expect(frame.inlineScripts).toEqual(first.inlineScripts);
     }
+    // The wide frame of the problem pages differs in widths only; its scripts are the very same text.
+    expect((await readFrame("/problems/two-sum")).inlineScripts).toEqual(first.inlineScripts);
   });
 
   it("credits our own content in the footer", () => {

@@ -2,15 +2,15 @@
 // support menu, reduced motion, and a clean policy on every page kind.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import appNames from "../../app-names.json";
+import { THEME_KEY } from "../../site/frame/theme";
 import { startSite, type Site } from "./harness";
 
-const THEME_KEY = "quorpel-code:theme";
 let site: Site;
 
 beforeAll(async () => {
   site = await startSite();
 });
-afterAll(() => site.stop());
+afterAll(() => site?.stop());
 
 // Installed before the page's scripts: logs, in order, each data-theme change of the root and each
 // stylesheet link or body the parser inserts, so the test sees whether the theme came first.
@@ -29,13 +29,13 @@ function observeFirstPaint() {
 }
 
 describe("theme", () => {
-  const stored: [string, string | null, string | null][] = [
-    // [label, stored value (null: absent), theme when the system is dark, ... light]
-    ["dark", "dark", null],
-    ["light", "light", null],
-    ["other", "Dark", null],
-    ["empty", "", null],
-    ["absent", null, null],
+  // [label, stored value or null for none]
+  const stored: [string, string | null][] = [
+    ["dark", "dark"],
+    ["light", "light"],
+    ["other", "Dark"],
+    ["empty", ""],
+    ["absent", null],
   ];
   const expected = (value: string | null, system: "dark" | "light") =>
     value === "dark" ? "dark" : value ? "light" : system;
@@ -191,7 +191,7 @@ describe("reduced motion", () => {
 });
 
 describe("policy", () => {
-  it.each(["/", "/list", "/about", "/download"])("%s runs its scripts with no violation", async (path) => {
+  it.each(["/", "/list", "/problems/two-sum", "/about", "/download"])("%s runs its scripts with no violation", async (path) => {
     const tab = await site.open(path, { bridge: true });
     // The theme shows the inline bootstrap ran; the toggle shows the frame's module ran.
     expect(await tab.page.getAttribute("html", "data-theme")).toBe("light");

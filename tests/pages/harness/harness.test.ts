@@ -89,7 +89,7 @@ describe("server over the built site", () => {
   beforeAll(async () => {
     server = await startSiteServer();
   });
-  afterAll(() => server.close());
+  afterAll(() => server?.close());
 
   const get = async (path: string) => {
     const response = await fetch(server.origin + path);
