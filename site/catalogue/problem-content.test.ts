@@ -85,6 +85,19 @@ describe("which parts a problem may have", () => {
     expect(rules("candy", files({ runnable: record, solutions: new Map([["python.py", "x"]]) }))).toMatch(/solutions\/javascript.js: a runnable problem has Python and JavaScript reference solutions/);
   });
 
+  test("a record whose expected values are not computed yet counts as not written; one missing value is an issue", () => {
+    const record = (expected: (number | undefined)[]) => JSON.stringify({
+      fn: { name: "candy", params: [{ name: "ratings", pythonType: "List[int]" }], returnType: "int" },
+      compare: "exact",
+      cases: expected.map((e) => ({ args: [[1]], ...(e === undefined ? {} : { expected: e }), why: "One child." })),
+    });
+    const statement = "### Task\n\nShare candy.\n\n### Constraints\n\n- `1 <= n`\n";
+    const pending = buildProblemContent(problem("candy"), files({ statement, runnable: record([undefined, undefined, undefined]) }), none, null);
+    expect(pending.issues).toEqual([]);
+    expect([pending.content.statement, pending.content.runnable]).toEqual([null, null]);
+    expect(rules("candy", files({ statement, runnable: record([1, undefined, 1]) }))).toMatch(/case 2 holds exactly "args", "expected" and "why"/);
+  });
+
   test("a premium problem carries its LintCode number", () => {
     const { content } = buildProblemContent(problem("wiggle-sort"), null, none, 508);
     expect([content.premium, content.lintcodeNumber]).toEqual([true, 508]);

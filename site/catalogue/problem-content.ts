@@ -66,6 +66,15 @@ function parseJson(text: string, file: string, issues: Issue[]): unknown {
   }
 }
 
+/**
+ * A record whose cases have no expected values yet is still being written: content:expected fills them in from
+ * the Python reference solution. Until then the problem counts as not written rather than wrong.
+ */
+function expectedPending(data: unknown): boolean {
+  const cases = (data as { cases?: unknown } | null)?.cases;
+  return Array.isArray(cases) && cases.length > 0 && cases.every((c) => typeof c === "object" && c !== null && !("expected" in c));
+}
+
 function lineOfText(text: string, needle: string, nth = 0): number | undefined {
   let from = -1;
   for (let k = 0; k <= nth; k++) {
@@ -135,13 +144,16 @@ export function buildProblemContent(
 
   const runnableWanted = isRunnable(problem.slug, problem.topic);
   let source: RunnableSource | null = null;
+  let pending = false;
   if (files.runnable !== undefined) {
     const file = `${dir}/runnable.json`;
     if (!runnableWanted) {
       issues.push({ file, rule: problem.topic === EXTRA_TOPIC ? "the javascript exercises have no runnable record" : "this problem has no runnable record (its answer cannot be checked as a value)" });
     } else {
       const data = parseJson(files.runnable, file, issues);
-      if (data !== undefined) {
+      if (data !== undefined && expectedPending(data)) {
+        pending = true;
+      } else if (data !== undefined) {
         const found = checkRunnableSource(problem.slug, data, files.runnable, file);
         issues.push(...found);
         if (found.length === 0) source = data as RunnableSource;
@@ -191,7 +203,7 @@ export function buildProblemContent(
     const code = files.solutions.get(solutionFileName(l.id));
     return code !== undefined && code.trim() !== "" ? [{ lang: l.id, code: code.replace(/\s+$/, "") }] : [];
   });
-  if (files.runnable !== undefined && runnableWanted) {
+  if (files.runnable !== undefined && runnableWanted && !pending) {
     for (const lang of ["python", "javascript"] as const) {
       if (!files.solutions.has(solutionFileName(lang))) issues.push({ file: `${dir}/solutions/${solutionFileName(lang)}`, rule: "a runnable problem has Python and JavaScript reference solutions" });
     }
