@@ -1,0 +1,97 @@
+#include "app/application.h"
+
+#include <sys/random.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/page_scripts.h"
+#include "common/report.h"
+#include "context/app_names.h"
+#include "context/serving.h"
+#include "platform/platform.h"
+
+namespace quorpel::app {
+namespace {
+
+// Everything the handlers read while the application runs; never changed after it is built.
+struct Running {
+  Builder builder;
+  context::AppContext context;
+  context::ServingConfig serving;
+};
+
+// The web-view automation switch: WebDriver sessions may drive the window when it is "true".
+bool automation_requested() {
+  const char* value = std::getenv(std::string(names::kAutomationVariable).c_str());
+  return value && std::string_view(value) == "true";
+}
+
+platform::WindowSpec window_spec(const context::WindowSettings& w, const Running& app) {
+  platform::WindowSpec spec;
+  spec.label = w.label;
+  spec.title = w.title;
+  spec.width = static_cast<int>(w.width);
+  spec.height = static_cast<int>(w.height);
+  spec.min_width = static_cast<int>(w.min_width);
+  spec.min_height = static_cast<int>(w.min_height);
+  spec.icon = app.context.default_window_icon.get();
+  spec.start_uri = std::string(names::kAppOrigin) + "/" + w.url;
+  spec.scripts = page_scripts();
+  spec.data_directory = platform::user_data_directory(app.context.config.identifier);
+  spec.cache_directory = platform::user_cache_directory(app.context.config.identifier);
+  spec.automation = automation_requested();
+  return spec;
+}
+
+}  // namespace
+
+Builder make_builder() {
+  Builder builder;
+  std::size_t filled = 0;
+  while (filled < builder.invoke_key.size()) {
+    const ssize_t n = getrandom(builder.invoke_key.data() + filled, builder.invoke_key.size() - filled, 0);
+    if (n > 0) filled += static_cast<std::size_t>(n);
+  }
+  return builder;
+}
+
+void add_open_url_plugin(Builder& builder, bool link_click_handling) {
+  builder.open_url_plugin = true;
+  builder.link_click_handling = link_click_handling;
+}
+
+Expected<int> run(Builder builder, context::AppContext context, ForcedFailures forced) {
+  // Heap-held so the handlers keep a stable reference while the loop runs; declared before the
+  // backend so that the backend's workers are stopped before this goes away.
+  auto app = std::make_unique<Running>(Running{std::move(builder), std::move(context), {}});
+  app->serving = {names::kAppOrigin, app->context.config.security.content_security_policy,
+                  app->context.config.security.keep_as_configured};
+  const Running& running = *app;
+
+  auto backend = platform::create_backend(running.context.config.identifier, running.context.config.product_name,
+                                         automation_requested());
+  if (!backend) return unexpected(std::move(backend).error());
+  if (forced.build) return unexpected(std::string("the application could not be built (forced by a test build)"));
+
+  (*backend)->register_scheme(names::kAppScheme, [&running](const platform::Request& request) {
+    return context::handle_asset_request(running.context.assets, running.serving, request.uri);
+  });
+
+  (*backend)->run([&] {
+    for (const context::WindowSettings& w : running.context.config.windows) {
+      if (!w.create) continue;
+      Expected<void> created =
+          forced.window
+              ? Expected<void>(unexpected(std::string("the window could not be created (forced by a test build)")))
+              : (*backend)->create_window(window_spec(w, running));
+      if (!created) {
+        report(std::string(kFailedToSetup) + created.error());
+        std::_Exit(101);
+      }
+    }
+  });
+  return 0;
+}
+
+}  // namespace quorpel::app

@@ -1,0 +1,55 @@
+// Serving the embedded site: request address -> lookup path -> asset key, the fallback chain to the
+// start page, the content type and, for pages, the Content-Security-Policy with the script hashes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/expected.h"
+#include "common/http.h"
+#include "context/asset_provider.h"
+
+namespace quorpel::context {
+
+inline constexpr std::string_view kStartPageKey = "/index.html";
+inline constexpr std::string_view kStartLookupPath = "index.html";
+inline constexpr std::string_view kAssetNotFound = "asset not found: ";
+
+// Everything of the configuration that serving reads.
+struct ServingConfig {
+  std::string_view origin;  // "<scheme>://localhost": every response allows it
+  std::string_view policy;  // the configured Content-Security-Policy text
+  std::span<const std::string_view> keep_as_configured;  // directives that get no hashes
+};
+
+// Cut at the first "?" or "#", then remove the origin; empty if the address is not under it.
+std::string_view request_path(std::string_view address, std::string_view origin);
+
+// One trailing "/" dropped, percent-escapes decoded (invalid UTF-8 -> U+FFFD), one leading "/"
+// dropped; "index.html" for nothing.
+std::string lookup_path(std::string_view request_path);
+
+// "/" followed by the segments (split at "/" and "\"), empty and "." segments dropped.
+std::string asset_key(std::string_view path_text);
+
+// Invalid sequences become U+FFFD; valid text comes back unchanged.
+std::string utf8_lossy(std::string_view bytes);
+
+struct ServedAsset {
+  std::vector<std::uint8_t> bytes;
+  std::string content_type;
+  std::optional<std::string> csp_header;
+  std::string matched_key;
+};
+
+// The lookup path's key, then with ".html", then with "/index.html", then the start page.
+Expected<ServedAsset> resolve_asset(const AssetProvider& provider, const ServingConfig& config,
+                                    std::string_view lookup_path);
+
+Response handle_asset_request(const AssetProvider& provider, const ServingConfig& config, std::string_view address);
+
+}  // namespace quorpel::context

@@ -1,0 +1,178 @@
+"""Runs the real executable under the X server of xvfb-run and drives it through WebKitWebDriver.
+
+Each App gets its own HOME and XDG folders (kept across restarts of the same App), a private
+session bus, and its standard error captured to a file.
+"""
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+import urllib.error
+import urllib.request
+
+ROOT = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.abspath(os.path.join(ROOT, "..", "..", ".."))
+BUILD = os.environ.get("QUORPEL_BUILD_DIR", os.path.join(REPO, "build", "shell"))
+
+with open(os.path.join(REPO, "app-names.json"), encoding="utf-8") as f:
+    NAMES = json.load(f)
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def wait_until(predicate, timeout=20.0, step=0.05, what="condition"):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class SessionBus:
+    """A private D-Bus session bus, so that GTK finds one and stays quiet."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.address = self.process.stdout.readline().strip()
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(10)
+
+
+class App:
+    def __init__(self, executable="quorpel-code", home=None):
+        self.executable = os.path.join(BUILD, executable)
+        self.home = home or tempfile.mkdtemp(prefix="quorpel-home-")
+        self.own_home = home is None
+        self.bus = SessionBus()
+        self.process = None
+        self.driver = None
+        self.session = None
+        self.stderr_path = None
+
+    # --- environment -----------------------------------------------------------------------
+    def env(self, **extra):
+        env = {k: v for k, v in os.environ.items() if not k.startswith(("XDG_", "DBUS_"))}
+        env.update(
+            HOME=self.home,
+            XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
+            XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+            XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
+            XDG_RUNTIME_DIR=self.runtime_dir(),
+            DBUS_SESSION_BUS_ADDRESS=self.bus.address,
+            NO_AT_BRIDGE="1",
+            GTK_A11Y="none",
+        )
+        env.update(extra)
+        return env
+
+    def runtime_dir(self):
+        path = os.path.join(self.home, "run")
+        os.makedirs(path, mode=0o700, exist_ok=True)
+        return path
+
+    # --- running ---------------------------------------------------------------------------
+    def run(self, *args, timeout=30, **extra_env):
+        """Runs the program to its end; returns (status, stderr text)."""
+        done = subprocess.run([self.executable, *args], env=self.env(**extra_env), stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=timeout)
+        return done.returncode, done.stderr.decode("utf-8", "replace")
+
+    def start(self, automation=True, **extra_env):
+        """Starts the program with automation on and attaches a WebDriver session to it."""
+        inspector = free_port()
+        env = self.env(**extra_env)
+        if automation:
+            env[NAMES["automationVariable"]] = "true"
+            env["WEBKIT_INSPECTOR_SERVER"] = f"127.0.0.1:{inspector}"
+        fd, self.stderr_path = tempfile.mkstemp(prefix="quorpel-stderr-")
+        self.process = subprocess.Popen([self.executable], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=fd)
+        os.close(fd)
+        if automation:
+            self.attach(inspector)
+        return self
+
+    def attach(self, inspector):
+        port = free_port()
+        self.driver = subprocess.Popen(["WebKitWebDriver", f"--port={port}", f"--target=127.0.0.1:{inspector}"],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.base = f"http://127.0.0.1:{port}"
+        wait_until(self._driver_ready, what="WebKitWebDriver")
+
+        def new_session():
+            if self.process.poll() is not None:
+                raise AssertionError(f"the program ended early: {self.stderr()}")
+            reply = self.request("POST", "/session", {"capabilities": {}}, timeout=10)
+            return reply.get("value", {}).get("sessionId")
+
+        self.session = wait_until(new_session, timeout=30, step=0.2, what="a WebDriver session")
+        wait_until(lambda: self.script("return document.readyState") == "complete", what="the first page")
+
+    def _driver_ready(self):
+        try:
+            with urllib.request.urlopen(self.base + "/status", timeout=1):
+                return True
+        except OSError:
+            return False
+
+    def request(self, method, path, body=None, timeout=60):
+        data = json.dumps(body).encode() if body is not None else None
+        req = urllib.request.Request(self.base + path, data=data, method=method,
+                                     headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(req, timeout=timeout) as reply:
+                return json.load(reply)
+        except urllib.error.HTTPError as error:
+            return json.load(error)
+        except (OSError, ValueError):
+            return {}
+
+    def command(self, method, path, body=None):
+        reply = self.request(method, f"/session/{self.session}{path}", body)
+        value = reply.get("value")
+        if isinstance(value, dict) and "error" in value:
+            raise AssertionError(f"{method} {path}: {value}")
+        return value
+
+    def script(self, source, *args):
+        return self.command("POST", "/execute/sync", {"script": source, "args": list(args)})
+
+    def script_async(self, source, *args):
+        """`source` calls arguments[arguments.length - 1] with its result."""
+        return self.command("POST", "/execute/async", {"script": source, "args": list(args)})
+
+    def navigate(self, url):
+        self.command("POST", "/url", {"url": url})
+
+    def stderr(self):
+        with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def stop(self):
+        """Ends the WebDriver link and the program (not a user's close; see close_window)."""
+        if self.driver:
+            self.driver.terminate()
+            self.driver.wait(10)
+            self.driver = None
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+
+    def close(self):
+        self.stop()
+        self.bus.close()
+        if self.own_home:
+            shutil.rmtree(self.home, ignore_errors=True)
