@@ -69,7 +69,8 @@ export function createRunner(spawn: WorkerFactory): Runner {
       return { outcomes: [], error: PYTHON_LOAD_FAILED };
     }
     const result = await runWithTimeLimit(current.worker, current.api, request, () => dropPythonWorker(current));
-    if (!slot) void preloadPython();
+    // The killed worker's replacement starts loading now; nobody waits for it here.
+    if (!slot) preloadPython().catch(() => undefined);
     return result;
   }
 
