@@ -1,0 +1,5 @@
+type Greeter = (...args: unknown[]) => string;
+
+function createHelloWorld(): Greeter {
+  return () => "Hello World";
+}
