@@ -61,7 +61,7 @@ void add_open_url_plugin(Builder& builder, bool link_click_handling) {
   builder.link_click_handling = link_click_handling;
 }
 
-Expected<int> run(Builder builder, context::AppContext context, ForcedFailures forced) {
+Expected<int> run(Builder builder, context::AppContext context, const TestHooks& hooks) {
   // Heap-held so the handlers keep a stable reference while the loop runs; declared before the
   // backend so that the backend's workers are stopped before this goes away.
   auto app = std::make_unique<Running>(Running{std::move(builder), std::move(context), {}});
@@ -72,7 +72,7 @@ Expected<int> run(Builder builder, context::AppContext context, ForcedFailures f
   auto backend = platform::create_backend(running.context.config.identifier, running.context.config.product_name,
                                          automation_requested());
   if (!backend) return unexpected(std::move(backend).error());
-  if (forced.build) return unexpected(std::string("the application could not be built (forced by a test build)"));
+  if (hooks.fail_build) return unexpected(std::string("the application could not be built (forced by a test build)"));
 
   (*backend)->register_scheme(names::kAppScheme, [&running](const platform::Request& request) {
     return context::handle_asset_request(running.context.assets, running.serving, request.uri);
@@ -81,10 +81,12 @@ Expected<int> run(Builder builder, context::AppContext context, ForcedFailures f
   (*backend)->run([&] {
     for (const context::WindowSettings& w : running.context.config.windows) {
       if (!w.create) continue;
+      platform::WindowSpec spec = window_spec(w, running);
+      if (!hooks.extra_page_script.empty()) spec.scripts.push_back(hooks.extra_page_script);
       Expected<void> created =
-          forced.window
+          hooks.fail_window
               ? Expected<void>(unexpected(std::string("the window could not be created (forced by a test build)")))
-              : (*backend)->create_window(window_spec(w, running));
+              : (*backend)->create_window(spec);
       if (!created) {
         report(std::string(kFailedToSetup) + created.error());
         std::_Exit(101);

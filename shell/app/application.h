@@ -26,14 +26,15 @@ struct Builder {
 Builder make_builder();
 void add_open_url_plugin(Builder& builder, bool link_click_handling);
 
-// Failures that only test builds can force.
-struct ForcedFailures {
-  bool build = false;
-  bool window = false;
+// What only test builds set.
+struct TestHooks {
+  bool fail_build = false;
+  bool fail_window = false;
+  std::string extra_page_script;  // runs after the page scripts of the program itself
 };
 
 // Returns the build error, or the exit status once the last window is closed. A window that cannot
 // be created ends the process with status 101 after its report.
-Expected<int> run(Builder builder, context::AppContext context, ForcedFailures forced = {});
+Expected<int> run(Builder builder, context::AppContext context, const TestHooks& hooks = {});
 
 }  // namespace quorpel::app

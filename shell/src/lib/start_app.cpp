@@ -13,8 +13,8 @@
 #include "common/report.h"
 #include "context/app_names.h"
 #include "context/embedded_site.h"
-#include "src/lib/forced_failure.h"
 #include "src/lib/runtime.h"
+#include "src/lib/test_hooks.h"
 
 namespace quorpel::shell {
 namespace {
@@ -104,10 +104,11 @@ int start_app() {
   if (!outcome) fail(kContextFailed);
 
   // 6: build and run the application.
-  app::ForcedFailures forced;
-  forced.build = forced_failure() == ForcedFailure::build;
-  forced.window = forced_failure() == ForcedFailure::window;
-  Expected<int> status = app::run(std::move(builder), std::move(*outcome), forced);
+  app::TestHooks hooks;
+  hooks.fail_build = forced_failure() == ForcedFailure::build;
+  hooks.fail_window = forced_failure() == ForcedFailure::window;
+  hooks.extra_page_script = test_page_script();
+  Expected<int> status = app::run(std::move(builder), std::move(*outcome), hooks);
   if (!status) fail(std::string(kStartFailedPrefix) + std::string(names::kProductName) + ": " + status.error());
   return *status;
 }

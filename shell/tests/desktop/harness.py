@@ -3,9 +3,11 @@
 Each App gets its own HOME and XDG folders (kept across restarts of the same App), a private
 session bus, and its standard error captured to a file.
 """
+import glob
 import json
 import os
 import shutil
+import sqlite3
 import socket
 import subprocess
 import tempfile
@@ -49,6 +51,7 @@ class SessionBus:
     def close(self):
         self.process.terminate()
         self.process.wait(10)
+        self.process.stdout.close()
 
 
 class App:
@@ -90,20 +93,45 @@ class App:
                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=timeout)
         return done.returncode, done.stderr.decode("utf-8", "replace")
 
-    def start(self, automation=True, **extra_env):
-        """Starts the program with automation on and attaches a WebDriver session to it."""
-        inspector = free_port()
-        env = self.env(**extra_env)
-        if automation:
-            env[NAMES["automationVariable"]] = "true"
-            env["WEBKIT_INSPECTOR_SERVER"] = f"127.0.0.1:{inspector}"
+    def launch(self, *args, **extra_env):
+        """Starts the program as a user would, without automation."""
         fd, self.stderr_path = tempfile.mkstemp(prefix="quorpel-stderr-")
-        self.process = subprocess.Popen([self.executable], env=env, stdin=subprocess.DEVNULL,
+        self.process = subprocess.Popen([self.executable, *args], env=self.env(**extra_env), stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=fd)
         os.close(fd)
-        if automation:
-            self.attach(inspector)
         return self
+
+    def start(self, **extra_env):
+        """Starts the program with automation on and attaches a WebDriver session to it. (Under
+        automation the web view keeps its storage in memory: see local_storage for the real one.)"""
+        inspector = free_port()
+        self.launch(**{NAMES["automationVariable"]: "true", "WEBKIT_INSPECTOR_SERVER": f"127.0.0.1:{inspector}",
+                       **extra_env})
+        self.attach(inspector)
+        return self
+
+    def close_window(self, timeout=20):
+        """Closes the window as its close button does, and returns the exit status."""
+        helper = os.path.join(BUILD, "tests", "desktop", "close_window")
+        # The window takes a moment to appear; retry until it is there.
+        wait_until(lambda: subprocess.run([helper, NAMES["productName"]]).returncode == 0
+                   or self.process.poll() is not None, timeout=timeout, step=0.2, what="the window")
+        return self.process.wait(timeout)
+
+    def local_storage(self):
+        """The items the web view stored on disk for the app's pages, as {key: value}."""
+        pattern = os.path.join(self.home, ".local", "share", NAMES["appIdentifier"], "storage", "**",
+                               "LocalStorage", "localstorage.sqlite3")
+        items = {}
+        for path in glob.glob(pattern, recursive=True):
+            try:
+                with sqlite3.connect(f"file:{path}?mode=ro", uri=True) as db:
+                    for key, value in db.execute("SELECT key, value FROM ItemTable"):
+                        items[key] = value.decode("utf-16-le") if isinstance(value, bytes) else value
+            except sqlite3.OperationalError:
+                pass  # the web view is still setting the database up
+
+        return items
 
     def attach(self, inspector):
         port = free_port()
@@ -174,5 +202,7 @@ class App:
     def close(self):
         self.stop()
         self.bus.close()
+        if self.stderr_path:
+            os.unlink(self.stderr_path)
         if self.own_home:
             shutil.rmtree(self.home, ignore_errors=True)

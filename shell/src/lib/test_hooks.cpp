@@ -1,14 +1,21 @@
-#include "src/lib/forced_failure.h"
+#include "src/lib/test_hooks.h"
 
 #include <cstdlib>
 #include <string_view>
 
 namespace quorpel::shell {
+namespace {
+
+[[maybe_unused]] std::string_view variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
 
 ForcedFailure forced_failure() {
 #ifdef QUORPEL_TEST_HOOKS
-  const char* value = std::getenv("QUORPEL_TEST_FAILURE");
-  const std::string_view v = value ? value : "";
+  const std::string_view v = variable("QUORPEL_TEST_FAILURE");
   if (v == "thread") return ForcedFailure::thread;
   if (v == "join") return ForcedFailure::join;
   if (v == "context") return ForcedFailure::context;
@@ -18,6 +25,14 @@ ForcedFailure forced_failure() {
   if (v == "stack") return ForcedFailure::stack;
 #endif
   return ForcedFailure::none;
+}
+
+std::string test_page_script() {
+#ifdef QUORPEL_TEST_HOOKS
+  return std::string(variable("QUORPEL_TEST_PAGE_SCRIPT"));
+#else
+  return {};
+#endif
 }
 
 }  // namespace quorpel::shell

@@ -1,0 +1,16 @@
+// Test builds can force each start-up failure, so its report and status are tested for real, and
+// can put one more script into the pages (the web view's storage cannot be checked under
+// automation, which keeps its storage in memory). The shipped program has none of this: there,
+// forced_failure() is always `none` and test_page_script() is empty.
+#pragma once
+
+#include <string>
+
+namespace quorpel::shell {
+
+enum class ForcedFailure { none, thread, join, context, build, window, memory, stack };
+
+ForcedFailure forced_failure();
+std::string test_page_script();
+
+}  // namespace quorpel::shell
