@@ -1,10 +1,295 @@
-// Placeholder until the problem list lands: the page already hands it its final prop.
+// The list page's island: every problem of the chosen study list in one table, with a search box and filters.
+// The search text and the filters live in the address (its current entry is replaced, never added to); the
+// study list is the roadmap's shared setting.
+import { useEffect, useId, useMemo, useState, type ReactNode } from "react";
+import {
+  DIFFICULTIES,
+  EMPTY_PROGRESS,
+  isSolved,
+  labelOfTopic,
+  LIST_LABELS,
+  LISTS,
+  listStore,
+  progressStore,
+  setSolved,
+  useHydratedStore,
+  type Difficulty,
+  type ListId,
+} from "../engine/index.ts";
 import type { Problem } from "../catalogue/catalogue.ts";
+import { cn } from "../ui/index.ts";
+import { DIFFICULTY_COLOURS } from "./difficulty-colours.ts";
+import { difficultyFilterOf, statusFilterOf, TOPIC_TABLE, topicFilterOf } from "./filter-values.ts";
+import {
+  addressWithFilters,
+  baseOrder,
+  buildSearchIndex,
+  listMembers,
+  matchProblems,
+  NO_FILTERS,
+  readFilters,
+  ROW_CAP,
+  type ListFilters,
+} from "./list-filters.ts";
+import { VideoLinkCell } from "./VideoLinkCell.tsx";
 
 export interface ProblemTableProps {
   problems: readonly Problem[];
 }
 
+const CONTROL =
+  "mt-1 h-11 rounded-[var(--radius-control)] border border-[var(--line-strong)] bg-[var(--surface-raised)] px-3 text-sm text-[var(--ink)]";
+const PLAY_MARK = "M6.5 5.5a1 1 0 0 1 1.53-.85l7 4.5a1 1 0 0 1 0 1.7l-7 4.5A1 1 0 0 1 6.5 14.5v-9Z";
+
+function Field({ label, id, className, children }: { label: string; id: string; className: string; children: ReactNode }) {
+  return (
+    <div className={className}>
+      <label htmlFor={id} className="block text-xs font-medium text-[var(--ink-soft)]">
+        {label}
+      </label>
+      {children}
+    </div>
+  );
+}
+
+function DifficultyCell({ difficulty }: { difficulty: Difficulty }) {
+  return (
+    <span className="whitespace-nowrap">
+      <span aria-hidden="true" className="inline-block size-2.5 rounded-full sm:hidden" style={{ background: DIFFICULTY_COLOURS[difficulty].mark }} />
+      <span className="max-sm:sr-only" style={{ color: DIFFICULTY_COLOURS[difficulty].text }}>
+        {difficulty}
+      </span>
+    </span>
+  );
+}
+
+function SolvedCheckbox({ problem, checked }: { problem: Problem; checked: boolean }) {
+  return (
+    <span className="relative mx-auto flex size-11 items-center justify-center">
+      <input
+        type="checkbox"
+        checked={checked}
+        onChange={(event) => setSolved(problem.slug, event.target.checked)}
+        aria-label={`Mark ${problem.title} as solved`}
+        className="peer absolute inset-0 size-11 cursor-pointer opacity-0"
+      />
+      <span
+        aria-hidden="true"
+        className={cn(
+          "pointer-events-none flex size-5 items-center justify-center rounded-md border transition-colors duration-150 ease-[var(--ease-out-soft)]",
+          "peer-focus-visible:outline-[2.5px] peer-focus-visible:outline-offset-2 peer-focus-visible:outline-[var(--focus)] peer-focus-visible:outline-solid",
+          checked ? "border-[var(--brand)] bg-[var(--brand)]" : "border-[var(--line-strong)] bg-[var(--surface-raised)]",
+        )}
+      >
+        <svg
+          viewBox="0 0 16 16"
+          width="14"
+          height="14"
+          fill="none"
+          stroke="var(--brand-ink)"
+          strokeWidth="2"
+          strokeLinecap="round"
+          strokeLinejoin="round"
+          className={cn("transition-[transform,opacity] duration-150 ease-[var(--ease-out-soft)]", checked ? "scale-100 opacity-100" : "scale-75 opacity-0")}
+        >
+          <path d="M3.5 8.5L6.5 11.5L12.5 4.5" />
+        </svg>
+      </span>
+    </span>
+  );
+}
+
 export function ProblemTable({ problems }: ProblemTableProps) {
-  return <p className="text-[var(--ink-soft)]">{problems.length} problems.</p>;
+  const progress = useHydratedStore(progressStore, EMPTY_PROGRESS);
+  const list = useHydratedStore(listStore, "core150");
+  const [filters, setFilters] = useState<ListFilters>(NO_FILTERS);
+  const [showAll, setShowAll] = useState(false);
+  const [addressRead, setAddressRead] = useState(false);
+  const ids = { search: useId(), list: useId(), topic: useId(), difficulty: useId(), status: useId() };
+
+  useEffect(() => {
+    setFilters(readFilters(window.location.search));
+    setAddressRead(true);
+  }, []);
+
+  useEffect(() => {
+    if (!addressRead) return;
+    const { pathname, search, hash } = window.location;
+    const next = addressWithFilters({ pathname, search, hash }, filters);
+    if (next !== pathname + search + hash) history.replaceState(history.state, "", next);
+  }, [addressRead, filters]);
+
+  const ordered = useMemo(() => baseOrder(problems), [problems]);
+  const index = useMemo(() => buildSearchIndex(problems), [problems]);
+  const members = useMemo(() => listMembers(ordered, list), [ordered, list]);
+  const matches = useMemo(() => matchProblems(members, filters, progress, index), [members, filters, progress, index]);
+  const solvedAmongMatches = useMemo(() => matches.filter((p) => isSolved(progress, p.slug)).length, [matches, progress]);
+  const capped = !showAll && matches.length > ROW_CAP;
+  const rows = capped ? matches.slice(0, ROW_CAP) : matches;
+
+  // Every change made here shows the capped rows again; a list changed in another window does not.
+  const change = (patch: Partial<ListFilters>) => {
+    setFilters((current) => ({ ...current, ...patch }));
+    setShowAll(false);
+  };
+
+  const chooseList = (value: string) => {
+    if ((LISTS as readonly string[]).includes(value)) listStore.set(value as ListId);
+    setShowAll(false);
+  };
+
+  return (
+    <section className="grid gap-4">
+      <div className="flex flex-wrap items-end gap-3">
+        <Field label="Search problems" id={ids.search} className="w-full sm:w-auto sm:min-w-[200px] sm:flex-1">
+          <input
+            id={ids.search}
+            type="search"
+            placeholder="Title or topic"
+            value={filters.q}
+            onChange={(event) => change({ q: event.target.value })}
+            className={cn(CONTROL, "w-full placeholder:text-[var(--ink-faint)]")}
+          />
+        </Field>
+        <Field label="List" id={ids.list} className="max-sm:flex-1">
+          <select id={ids.list} value={list} onChange={(event) => chooseList(event.target.value)} className={cn(CONTROL, "w-full min-w-[130px]")}>
+            {LISTS.map((id) => (
+              <option key={id} value={id}>
+                {LIST_LABELS[id]}
+              </option>
+            ))}
+          </select>
+        </Field>
+        <Field label="Topic" id={ids.topic} className="max-sm:flex-1">
+          <select
+            id={ids.topic}
+            value={filters.topic}
+            onChange={(event) => change({ topic: topicFilterOf(event.target.value) })}
+            className={cn(CONTROL, "w-full min-w-[140px]")}
+          >
+            <option value="all">All topics</option>
+            {TOPIC_TABLE.map((topic) => (
+              <option key={topic.id} value={topic.id}>
+                {topic.label}
+              </option>
+            ))}
+          </select>
+        </Field>
+        <Field label="Difficulty" id={ids.difficulty} className="max-sm:flex-1">
+          <select
+            id={ids.difficulty}
+            value={filters.difficulty}
+            onChange={(event) => change({ difficulty: difficultyFilterOf(event.target.value) })}
+            className={cn(CONTROL, "w-full min-w-[115px]")}
+          >
+            <option value="all">Any</option>
+            {DIFFICULTIES.map((difficulty) => (
+              <option key={difficulty} value={difficulty}>
+                {difficulty}
+              </option>
+            ))}
+          </select>
+        </Field>
+        <Field label="Status" id={ids.status} className="max-sm:flex-1">
+          <select
+            id={ids.status}
+            value={filters.status}
+            onChange={(event) => change({ status: statusFilterOf(event.target.value) })}
+            className={cn(CONTROL, "w-full min-w-[125px]")}
+          >
+            <option value="all">Any</option>
+            <option value="solved">Solved</option>
+            <option value="unsolved">Not solved</option>
+          </select>
+        </Field>
+      </div>
+
+      <p role="status" className="text-sm text-[var(--ink-soft)]">
+        Showing {matches.length} of {members.length} problems, {solvedAmongMatches} solved
+      </p>
+
+      {matches.length === 0 ? (
+        <div className="card flex flex-col items-center gap-4 py-10 text-center">
+          <p className="text-base font-medium text-[var(--ink)]">No problems match those filters.</p>
+          <button
+            type="button"
+            onClick={() => {
+              setFilters(NO_FILTERS);
+              setShowAll(false);
+            }}
+            className="min-h-11 rounded-[var(--radius-control)] bg-[var(--brand)] px-4 text-sm font-semibold text-[var(--brand-ink)] transition-opacity duration-150 ease-[var(--ease-out-soft)] hover:opacity-90"
+          >
+            Clear filters
+          </button>
+        </div>
+      ) : (
+        <div className="card overflow-x-auto">
+          <table className="w-full border-collapse text-left text-sm">
+            <caption className="sr-only">Problems list</caption>
+            <thead>
+              <tr className="border-b border-[var(--line)] text-xs font-medium text-[var(--ink-soft)]">
+                <th scope="col" className="w-12 py-2 text-center">
+                  <span className="sr-only">Solved</span>
+                </th>
+                <th scope="col" className="px-2 py-2 font-medium">
+                  Problem
+                </th>
+                <th scope="col" className="px-2 py-2 font-medium max-sm:hidden">
+                  Topic
+                </th>
+                <th scope="col" className="px-2 py-2 font-medium">
+                  Difficulty
+                </th>
+                <th scope="col" className="w-12 py-2 text-center font-medium">
+                  Video
+                </th>
+              </tr>
+            </thead>
+            <tbody>
+              {rows.map((problem) => (
+                <tr key={problem.slug} className="border-b border-[var(--line)] last:border-b-0">
+                  <td className="w-12 text-center">
+                    <SolvedCheckbox problem={problem} checked={isSolved(progress, problem.slug)} />
+                  </td>
+                  <td className="px-2">
+                    <a
+                      href={`/problems/${problem.slug}`}
+                      className="flex min-h-11 items-center font-medium text-[var(--ink)] hover:text-[var(--brand-text)] hover:underline"
+                    >
+                      {problem.title}
+                    </a>
+                  </td>
+                  <td className="px-2 text-[var(--ink-soft)] max-sm:hidden">{labelOfTopic(problem.topic)}</td>
+                  <td className="px-2">
+                    <DifficultyCell difficulty={problem.difficulty} />
+                  </td>
+                  <td className="w-12 text-center">
+                    <VideoLinkCell
+                      problem={problem}
+                      watchLabel={`Watch ${problem.title} video`}
+                      size={20}
+                      mark={PLAY_MARK}
+                      className="mx-auto flex size-11 items-center justify-center text-[var(--ink-soft)] hover:text-[var(--brand-text)]"
+                    />
+                  </td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        </div>
+      )}
+
+      {capped && (
+        <div className="flex justify-center">
+          <button
+            type="button"
+            onClick={() => setShowAll(true)}
+            className="min-h-11 rounded-[var(--radius-control)] border border-[var(--line-strong)] bg-[var(--surface)] px-4 text-sm font-medium text-[var(--ink)] hover:bg-[var(--surface-raised)]"
+          >
+            Show all {matches.length}
+          </button>
+        </div>
+      )}
+    </section>
+  );
 }
