@@ -1,0 +1,231 @@
+// The solving workspace on real problem pages: drafts, runs and verdicts, marking solved, the split and the
+// small-screen switch.
+import type { Page } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, it, vi } from "vitest";
+import { startSite, type Site, type Tab } from "./harness";
+
+// The first Python run loads the runtime, which takes seconds and far more on a busy machine.
+vi.setConfig({ testTimeout: 180_000, hookTimeout: 180_000 });
+
+const PYTHON_TWO_SUM = `class Solution:
+    def twoSum(self, nums, target):
+        seen = {}
+        for i, n in enumerate(nums):
+            if target - n in seen:
+                return [seen[target - n], i]
+            seen[n] = i
+`;
+
+const JAVASCRIPT_TWO_SUM = `function twoSum(nums, target) {
+  const seen = new Map();
+  for (let i = 0; i < nums.length; i++) {
+    if (seen.has(target - nums[i])) return [i, seen.get(target - nums[i])];
+    seen.set(nums[i], i);
+  }
+}
+`;
+
+let site: Site;
+beforeAll(async () => (site = await startSite()));
+afterAll(() => site?.stop());
+
+const editor = (page: Page) => page.locator(".cm-content");
+const editorText = (page: Page) =>
+  page.evaluate(() => [...document.querySelectorAll(".cm-content .cm-line")].map((line) => line.textContent).join("\n"));
+
+/** Replaces the editor's whole text with a paste. */
+async function replaceCode(page: Page, code: string) {
+  await editor(page).click();
+  await page.keyboard.press("ControlOrMeta+A");
+  await page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.setData("text/plain", text);
+    document.querySelector(".cm-content")!.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+  }, code);
+}
+
+/** A case button of the result tab; the hidden mark follows the number. */
+const caseButton = (page: Page, n: number, mark: "passed" | "failed") => page.getByRole("button", { name: new RegExp(`^Case ${n}\\s*, ${mark}$`) });
+
+const storedDraft = (page: Page, language: string) =>
+  page.evaluate((key) => localStorage.getItem(key), `quorpel-code:code:two-sum:${language}`);
+
+async function openTwoSum(options: Parameters<Site["open"]>[1] = {}): Promise<Tab> {
+  const tab = await site.open("/problems/two-sum", options);
+  await editor(tab.page).waitFor({ state: "attached" });
+  return tab;
+}
+
+async function today(page: Page): Promise<string> {
+  return page.evaluate(() => {
+    const d = new Date();
+    return `${String(d.getFullYear()).padStart(4, "0")}-${String(d.getMonth() + 1).padStart(2, "0")}-${String(d.getDate()).padStart(2, "0")}`;
+  });
+}
+
+describe("running two-sum", () => {
+  it.each([
+    ["Python", {}, PYTHON_TWO_SUM, (page: Page) => page.getByRole("button", { name: /^Run/ }).click()],
+    ["JavaScript", { "quorpel-code:run-language": "javascript" }, JAVASCRIPT_TWO_SUM, (page: Page) => page.keyboard.press("Control+Enter")],
+  ])("a correct solution in %s is accepted and marks the problem solved", async (_, storage, code, run) => {
+    const tab = await openTwoSum({ storage });
+    const { page } = tab;
+    await replaceCode(page, code);
+    await run(page);
+    await page.getByText("Accepted", { exact: true }).waitFor({ timeout: 120_000 });
+    expect(await page.getByText("Marked solved").isVisible()).toBe(true);
+    for (const n of [1, 2, 3]) expect(await caseButton(page, n, "passed").count()).toBe(1);
+    const day = await today(page);
+    const progress = JSON.parse((await page.evaluate(() => localStorage.getItem("quorpel-code:progress")))!);
+    expect(progress.solved).toEqual({ "two-sum": day });
+    // The same page's solved toggle follows at once.
+    await page.getByRole("button", { name: "Mark Two Sum as solved" }).filter({ hasText: `Solved ${day}` }).waitFor({ timeout: 5_000 });
+    await tab.close();
+  });
+
+  it("shows which case a wrong answer failed, with the output and the expected value", async () => {
+    const tab = await openTwoSum({ storage: { "quorpel-code:run-language": "javascript" } });
+    const { page } = tab;
+    await replaceCode(page, "function twoSum(nums, target) {\n  return [0, 1];\n}\n");
+    await page.getByRole("button", { name: /^Run/ }).click();
+    await page.getByText("Wrong answer", { exact: true }).waitFor({ timeout: 60_000 });
+    const case2 = caseButton(page, 2, "failed");
+    expect(await case2.getAttribute("aria-pressed")).toBe("true");
+    expect(await caseButton(page, 1, "passed").getAttribute("aria-pressed")).toBe("false");
+    const values = page.locator('[data-slot="tabs-content"] pre');
+    expect(await values.allTextContents()).toEqual(["[0,1]", "[0,3]"]);
+    expect(await page.evaluate(() => localStorage.getItem("quorpel-code:progress"))).toBeNull();
+    await tab.close();
+  });
+});
+
+describe("drafts", () => {
+  it("starts a fresh problem with starter code, keeps each language's draft and keeps it over a reload", async () => {
+    const tab = await openTwoSum();
+    const { page } = tab;
+    expect(await editorText(page)).toBe(
+      "from typing import List\n\n\nclass Solution:\n    def twoSum(self, nums: List[int], target: int) -> List[int]:\n        pass\n",
+    );
+    expect(await storedDraft(page, "python")).toBeNull();
+    await replaceCode(page, "# mine\n");
+    expect(await storedDraft(page, "python")).toBe("# mine\n");
+
+    await page.getByRole("combobox", { name: "Language" }).click();
+    await page.getByRole("option", { name: "JavaScript" }).click();
+    expect(await editorText(page)).toContain("function twoSum(nums, target) {");
+    await replaceCode(page, "// mine\n");
+    expect(await storedDraft(page, "javascript")).toBe("// mine\n");
+
+    await page.reload();
+    await editor(page).waitFor();
+    expect(await editorText(page)).toBe("// mine\n");
+    await page.getByRole("combobox", { name: "Language" }).click();
+    await page.getByRole("option", { name: "Python" }).click();
+    expect(await editorText(page)).toBe("# mine\n");
+
+    // Reset brings the starter back for this language only.
+    await page.getByRole("button", { name: "Reset to the starting code" }).click();
+    expect(await editorText(page)).toContain("class Solution:");
+    expect(await storedDraft(page, "python")).toBeNull();
+    expect(await storedDraft(page, "javascript")).toBe("// mine\n");
+    await tab.close();
+  });
+
+  it("keeps the text and says what to do when the draft cannot be stored", async () => {
+    const tab = await openTwoSum();
+    const { page } = tab;
+    await page.evaluate(() => {
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key: string, value: string) {
+        if (key.startsWith("quorpel-code:code:")) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+        setItem.call(this, key, value);
+      };
+    });
+    await replaceCode(page, "# not kept\n");
+    expect(await editorText(page)).toBe("# not kept\n");
+    expect(await page.getByRole("status").textContent()).toContain("Copy it somewhere safe");
+    expect(await storedDraft(page, "python")).toBeNull();
+    await tab.close();
+  });
+
+  it("takes a paste of 1 MB and goes on storing every edit", async () => {
+    const tab = await openTwoSum();
+    const { page } = tab;
+    const big = ("# " + "x".repeat(98) + "\n").repeat(10_000);
+    await replaceCode(page, big);
+    await page.keyboard.press("ControlOrMeta+End");
+    await page.keyboard.type("yz");
+    expect(await editor(page).locator(".cm-line").last().textContent()).toBe("yz");
+    // A draft this large is stored once typing pauses.
+    await expect.poll(async () => (await storedDraft(page, "python"))?.length, { timeout: 10_000 }).toBe(big.length + 2);
+    await tab.close();
+  });
+});
+
+describe("problems that cannot be run", () => {
+  it("disables Run and says why, and still starts with a comment line", async () => {
+    const tab = await site.open("/problems/min-stack");
+    const { page } = tab;
+    await editor(page).waitFor();
+    expect(await editorText(page)).toBe("# Write your solution here.\n");
+    expect(await page.getByRole("button", { name: /^Run/ }).isDisabled()).toBe(true);
+    expect(await page.getByText(/^Run is not available for this problem yet/).isVisible()).toBe(true);
+    await tab.close();
+  });
+});
+
+describe("layout", () => {
+  const box = async (page: Page, selector: string) => (await page.locator(selector).boundingBox())!;
+
+  it("puts the columns side by side at 46 and 54 percent, resizable within their minimums", async () => {
+    const tab = await openTwoSum({ viewport: { width: 1280, height: 860 } });
+    const { page } = tab;
+    expect(await page.getByRole("radiogroup", { name: "Show" }).isVisible()).toBe(false);
+    const group = await box(page, ".workspace > [data-group]");
+    const panels = page.locator(".workspace > [data-group] > [data-panel]");
+    const problem = (await panels.nth(0).boundingBox())!;
+    expect(problem.width / group.width).toBeGreaterThan(0.43);
+    expect(problem.width / group.width).toBeLessThan(0.47);
+    // The workspace ends at the window's bottom edge, less the main area's padding.
+    expect(Math.abs(group.y + group.height - (860 - 12))).toBeLessThan(2);
+
+    const handle = await box(page, ".workspace > [data-group] > [role=separator]");
+    await page.mouse.move(handle.x + handle.width / 2, handle.y + handle.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(group.x + 10, handle.y + handle.height / 2, { steps: 8 });
+    await page.mouse.up();
+    const narrowed = (await panels.nth(0).boundingBox())!;
+    expect(narrowed.width / group.width).toBeGreaterThan(0.27);
+    expect(narrowed.width / group.width).toBeLessThan(0.3);
+    await tab.close();
+  });
+
+  it("shows one column at a time on a small screen, switched from the top", async () => {
+    const tab = await openTwoSum({ viewport: { width: 700, height: 800 } });
+    const { page } = tab;
+    const show = page.getByRole("radiogroup", { name: "Show" });
+    expect(await show.isVisible()).toBe(true);
+    expect(await page.getByRole("heading", { name: "Two Sum" }).isVisible()).toBe(true);
+    expect(await editor(page).isVisible()).toBe(false);
+
+    await page.evaluate(() => window.scrollTo(0, 400));
+    await page.getByRole("radio", { name: "Code" }).click();
+    expect(await page.getByRole("radio", { name: "Code" }).getAttribute("aria-checked")).toBe("true");
+    expect(await editor(page).isVisible()).toBe(true);
+    expect(await page.getByRole("heading", { name: "Two Sum" }).isVisible()).toBe(false);
+    expect(await page.evaluate(() => window.scrollY)).toBe(0);
+    const code = (await page.locator(".workspace > [data-group] > [data-panel]").nth(1).locator(":scope > div").boundingBox())!;
+    expect(Math.abs(code.height - (800 - 9.5 * 16))).toBeLessThan(2);
+
+    // The arrow keys move the selection as well, and the choice survives a wider window.
+    await page.keyboard.press("ArrowRight");
+    expect(await page.getByRole("radio", { name: "Problem" }).getAttribute("aria-checked")).toBe("true");
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe("Problem");
+    await page.keyboard.press("ArrowLeft");
+    await page.setViewportSize({ width: 1280, height: 800 });
+    expect(await page.getByRole("heading", { name: "Two Sum" }).isVisible()).toBe(true);
+    await page.setViewportSize({ width: 700, height: 800 });
+    expect(await page.getByRole("heading", { name: "Two Sum" }).isVisible()).toBe(false);
+    await tab.close();
+  });
+});
