@@ -7,7 +7,7 @@ APT_PACKAGES=(
   build-essential cmake pkg-config clang
   libgtk-4-dev libwebkitgtk-6.0-dev webkit2gtk-driver
   libbrotli-dev nlohmann-json3-dev libssl-dev libgtest-dev
-  xvfb xauth dbus-x11 chromium
+  xvfb xauth dbus-x11 chromium python3
 )
 
 missing=()

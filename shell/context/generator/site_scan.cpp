@@ -39,7 +39,9 @@ std::vector<SiteFile> list_site_files(const std::filesystem::path& root) {
   std::vector<SiteFile> files;
   for (const auto& item : std::filesystem::recursive_directory_iterator(root)) {
     if (!item.is_regular_file()) continue;
-    files.push_back({"/" + std::filesystem::relative(item.path(), root).generic_string(), item.path()});
+    std::string key(1, '/');
+    key += std::filesystem::relative(item.path(), root).generic_string();
+    files.push_back({std::move(key), item.path()});
   }
   std::sort(files.begin(), files.end(), [](const SiteFile& a, const SiteFile& b) { return a.key < b.key; });
   return files;

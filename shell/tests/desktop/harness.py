@@ -39,6 +39,18 @@ def wait_until(predicate, timeout=20.0, step=0.05, what="condition"):
     raise AssertionError(f"timed out waiting for {what}")
 
 
+def sandbox_works():
+    """WebKit runs its web processes in a bubblewrap sandbox, which some CI containers forbid."""
+    try:
+        return subprocess.run(["bwrap", "--ro-bind", "/", "/", "true"], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, timeout=10).returncode == 0
+    except (OSError, subprocess.TimeoutExpired):
+        return False
+
+
+SANDBOX_WORKS = sandbox_works()
+
+
 class SessionBus:
     """A private D-Bus session bus, so that GTK finds one and stays quiet."""
 
@@ -78,6 +90,8 @@ class App:
             NO_AT_BRIDGE="1",
             GTK_A11Y="none",
         )
+        if not SANDBOX_WORKS:
+            env["WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS"] = "1"
         env.update(extra)
         return env
 
@@ -101,12 +115,12 @@ class App:
         os.close(fd)
         return self
 
-    def start(self, **extra_env):
+    def start(self, *args, **extra_env):
         """Starts the program with automation on and attaches a WebDriver session to it. (Under
         automation the web view keeps its storage in memory: see local_storage for the real one.)"""
         inspector = free_port()
-        self.launch(**{NAMES["automationVariable"]: "true", "WEBKIT_INSPECTOR_SERVER": f"127.0.0.1:{inspector}",
-                       **extra_env})
+        self.launch(*args, **{NAMES["automationVariable"]: "true", "WEBKIT_INSPECTOR_SERVER": f"127.0.0.1:{inspector}",
+                              **extra_env})
         self.attach(inspector)
         return self
 
@@ -143,11 +157,13 @@ class App:
         def new_session():
             if self.process.poll() is not None:
                 raise AssertionError(f"the program ended early: {self.stderr()}")
-            reply = self.request("POST", "/session", {"capabilities": {}}, timeout=10)
+            # The driver answers once the program's web view is ready, which takes a while on a busy machine.
+            reply = self.request("POST", "/session", {"capabilities": {}}, timeout=60)
             return reply.get("value", {}).get("sessionId")
 
-        self.session = wait_until(new_session, timeout=30, step=0.2, what="a WebDriver session")
-        wait_until(lambda: self.script("return document.readyState") == "complete", what="the first page")
+        self.session = wait_until(new_session, timeout=90, step=0.2, what="a WebDriver session")
+        wait_until(lambda: self.script("return document.readyState") == "complete", timeout=60,
+                   what="the first page")
 
     def _driver_ready(self):
         try:
