@@ -215,7 +215,8 @@ describe("Python recovery", () => {
   test("a fatal interpreter error is a crash: the worker is replaced and the next run works", async () => {
     const deep = "import sys\nsys.setrecursionlimit(10 ** 6)\ndef f(x):\n    return f(x + 1)";
     const [crash, next] = await runMany(
-      [request("python", deep, F, [[0]]), request("python", "def f(x):\n    return x", F, [[5]])],
+      // a generous limit: on a loaded machine the stack can take long to run out, and a time-out is not the point here
+      [request("python", deep, F, [[0]], 60_000), request("python", "def f(x):\n    return x", F, [[5]])],
       other.page,
     );
     expect(crash).toEqual({ outcomes: [], error: CRASHED });
