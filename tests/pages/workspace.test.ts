@@ -170,6 +170,11 @@ describe("problems that cannot be run", () => {
     expect(await editorText(page)).toBe("# Write your solution here.\n");
     expect(await page.getByRole("button", { name: /^Run/ }).isDisabled()).toBe(true);
     expect(await page.getByText(/^Run is not available for this problem yet/).isVisible()).toBe(true);
+    // The editor follows the site's theme while the page is open.
+    const themed = page.locator('[aria-label="Python code"]');
+    expect(await themed.getAttribute("class")).toContain("cm-theme-light");
+    await page.locator("#theme-toggle").click();
+    await page.locator('[aria-label="Python code"].cm-theme-dark').waitFor({ timeout: 5_000 });
     await tab.close();
   });
 });
@@ -214,6 +219,11 @@ describe("layout", () => {
     expect(await editor(page).isVisible()).toBe(true);
     expect(await page.getByRole("heading", { name: "Two Sum" }).isVisible()).toBe(false);
     expect(await page.evaluate(() => window.scrollY)).toBe(0);
+    // The selected option is the one tab stop; Enter changes nothing.
+    expect(await page.getByRole("radio", { name: "Code" }).getAttribute("tabindex")).toBe("0");
+    expect(await page.getByRole("radio", { name: "Problem" }).getAttribute("tabindex")).toBe("-1");
+    await page.keyboard.press("Enter");
+    expect(await page.getByRole("radio", { name: "Code" }).getAttribute("aria-checked")).toBe("true");
     const code = (await page.locator(".workspace > [data-group] > [data-panel]").nth(1).locator(":scope > div").boundingBox())!;
     expect(Math.abs(code.height - (800 - 9.5 * 16))).toBeLessThan(2);
 
