@@ -1,7 +1,7 @@
 // Markdown of statements and explanations: parsed with positions for the content checks, rendered to HTML for
 // the pages. Headings get no ids and quotes and dashes stay as typed; raw HTML passes through only when the
 // checks found nothing but allowed tags in it.
-import { markdownToHtml, markdownToMdast } from "satteri";
+import { defineMdastPlugin, markdownToHtml, markdownToMdast } from "satteri";
 import type { Issue } from "./issues.ts";
 
 const FEATURES = {
@@ -28,8 +28,24 @@ export function parseMarkdown(source: string): MdNode[] {
   return (markdownToMdast(source, { features: FEATURES }) as unknown as MdNode).children ?? [];
 }
 
+/**
+ * An address written as plain text (an e-mail or web address in a task's example data) that the parser made
+ * into a link; the pages show it as the text it is.
+ */
+function isBareAddress(url: string, text: string): boolean {
+  return [url, url.replace(/^mailto:/, ""), url.replace(/^http:\/\//, "")].includes(text);
+}
+
+const BARE_ADDRESSES_AS_TEXT = defineMdastPlugin({
+  name: "bare-addresses-as-text",
+  link(node, ctx) {
+    const text = ctx.textContent(node);
+    if (isBareAddress(node.url, text)) ctx.replaceNode(node, { type: "text", value: text });
+  },
+});
+
 export function renderMarkdown(source: string): string {
-  return markdownToHtml(source, { features: FEATURES }).html;
+  return markdownToHtml(source, { features: FEATURES, mdastPlugins: [BARE_ADDRESSES_AS_TEXT] }).html;
 }
 
 /** Tags that content may write as raw HTML; none of them may carry attributes. */
@@ -59,7 +75,9 @@ export function checkProse(nodes: MdNode[], file: string, lineOffset = 0): Issue
     const line = node.position ? node.position.start.line + lineOffset : undefined;
     if (node.type === "html") for (const rule of htmlProblems(node.value ?? "")) issues.push({ file, line, rule });
     if (node.type === "image" || node.type === "imageReference") issues.push({ file, line, rule: "images are not allowed" });
-    if (node.type === "link" && !/^https:\/\//.test(node.url ?? "")) issues.push({ file, line, rule: "a link must go to an https:// address" });
+    if (node.type === "link" && !isBareAddress(node.url ?? "", textOf(node)) && !/^https:\/\//.test(node.url ?? "")) {
+      issues.push({ file, line, rule: "a link must go to an https:// address" });
+    }
     if (node.type === "footnoteReference" || node.type === "footnoteDefinition") issues.push({ file, line, rule: "footnotes are not allowed" });
     node.children?.forEach(walk);
   };

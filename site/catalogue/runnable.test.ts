@@ -102,6 +102,7 @@ describe("runnable.json rules", () => {
     ["unsafe integer", edit(twoSum, (r) => { r.cases[0].args[1] = 2 ** 60; }), /not a value of type int/],
     ["null among plain values", edit(twoSum, (r) => { r.cases[0].expected = null; }), /not a value of type List\[int\]/],
     ["multi-line why", edit(twoSum, (r) => { r.cases[2].why = "a\nb"; }), /one-line "why"/],
+    ["raw HTML in a why", edit(twoSum, (r) => { r.cases[2].why = "see <img src=x>"; }), /case 3, why: raw HTML tag <img> is not allowed/],
   ])("%s", (_name, data, rule) => {
     expect(check("two-sum", data).join("\n")).toMatch(rule);
   });

@@ -4,6 +4,7 @@
 import type { FunctionSignature, JsonValue, TestCase, ValueKind } from "../runner/protocol.ts";
 import { jsDocType } from "../workspace/starter-code.ts";
 import type { Issue } from "./issues.ts";
+import { checkProse, parseMarkdown } from "./markdown.ts";
 import { compareModeOf, SINGLE_CASE } from "./runnable-sets.ts";
 
 export type CompareMode = "exact" | "unordered" | "unordered-deep";
@@ -230,6 +231,7 @@ export function checkRunnableSource(slug: string, data: unknown, text: string, f
       if (problem) add(`case ${i + 1}, expected: ${problem}`, line('"expected"', i) ?? at);
     }
     if (typeof c.why !== "string" || c.why.trim() === "" || c.why.includes("\n")) add(`case ${i + 1} has a one-line "why"`, line('"why"', i) ?? at);
+    else for (const found of checkProse(parseMarkdown(c.why), file)) add(`case ${i + 1}, why: ${found.rule}`, line('"why"', i) ?? at);
   });
   return issues;
 }

@@ -120,4 +120,10 @@ describe("rendering", () => {
     expect(html).toContain('<pre><code class="language-python">x = 1\n</code></pre>');
     expect(html).toContain("<pre><code>plain\n</code></pre>");
   });
+
+  test("e-mail and web addresses written as text stay text; written links stay links", () => {
+    const html = renderMarkdown("Mail ana@work.org or see www.example.com, [the docs](https://example.com/a).\n");
+    expect(html).toBe('<p>Mail ana@work.org or see www.example.com, <a href="https://example.com/a">the docs</a>.</p>\n');
+    expect(rules(written.replace("A stall keeps prices.", "Mail ana@work.org."))).toBe("");
+  });
 });

@@ -115,7 +115,7 @@ describe("video", () => {
     expect(requests).toEqual([]);
     await page.click("text=Watch the walkthrough");
     const frame = await page.waitForSelector(".video-slot iframe");
-    expect(await frame.evaluate((f) => [f.getAttribute("src"), f.title, f.getAttribute("allow"), (f as HTMLIFrameElement).allowFullscreen])).toEqual([
+    expect(await frame.evaluate((f) => [f.getAttribute("src"), f.getAttribute("title"), f.getAttribute("allow"), (f as HTMLIFrameElement).allowFullscreen])).toEqual([
       `https://www.youtube-nocookie.com/embed/${withVideo.video}?autoplay=1`, "Video walkthrough", "autoplay; encrypted-media; picture-in-picture", true,
     ]);
     expect(await page.isVisible(".video-slot")).toBe(true);
