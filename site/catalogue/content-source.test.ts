@@ -33,18 +33,18 @@ test("a fixture with written-but-wrong content reports file, line and rule; miss
     mkdirSync(path.dirname(path.join(root, file)), { recursive: true });
     writeFileSync(path.join(root, file), text);
   };
-  write("problems/two-sum/statement.md", "### Task\n\nFind two.\n\n### Constraints\n\n- `2 <= n`\n");
-  write("problems/two-sum/runnable.json", JSON.stringify({
-    fn: { name: "twoSum", params: [{ name: "nums", pythonType: "List[int]" }, { name: "target", pythonType: "int" }], returnType: "List[int]" },
+  write("problems/top-k-frequent-elements/statement.md", "### Task\n\nFind two.\n\n### Constraints\n\n- `2 <= n`\n");
+  write("problems/top-k-frequent-elements/runnable.json", JSON.stringify({
+    fn: { name: "topKFrequent", params: [{ name: "nums", pythonType: "List[int]" }, { name: "k", pythonType: "int" }], returnType: "List[int]" },
     compare: "unordered",
-    cases: [[[1, 2], 3, [0, 1]], [[3, 4], 7, [0, 1]], [[5, 6], 11, "oops"]].map(([nums, target, expected]) => ({ args: [nums, target], expected, why: "Sum." })),
+    cases: [[[1, 1, 2], 1, [1]], [[3, 4, 4], 1, [4]], [[5, 6], 2, "oops"]].map(([nums, k, expected]) => ({ args: [nums, k], expected, why: "Most frequent." })),
   }, null, 2));
-  write("problems/two-sum/solutions/python.py", "class Solution: ...\n");
-  write("problems/two-sum/solutions/javascript.js", "function twoSum() {}\n");
+  write("problems/top-k-frequent-elements/solutions/python.py", "class Solution: ...\n");
+  write("problems/top-k-frequent-elements/solutions/javascript.js", "function topKFrequent() {}\n");
   write("problems/not-a-problem/statement.md", "### Task\n");
   const { issues, coverage } = readSiteContent(root, PROBLEMS);
   expect(issues.map(formatIssue)).toEqual([
-    `problems/two-sum/runnable.json:${lineOfThirdExpected(root)}: case 3, expected: the result \"oops\" is not a value of type List[int] (integers within JavaScript's safe range, ASCII strings, no null)`,
+    `problems/top-k-frequent-elements/runnable.json:${lineOfThirdExpected(root)}: case 3, expected: the result \"oops\" is not a value of type List[int] (integers within JavaScript's safe range, ASCII strings, no null)`,
     "problems/not-a-problem: the folder's name is not the slug of a catalogue problem",
   ]);
   expect(coverage.statements).toEqual([0, 450]); // a statement counts once its record is sound too
@@ -52,6 +52,6 @@ test("a fixture with written-but-wrong content reports file, line and rule; miss
 });
 
 function lineOfThirdExpected(dir: string): number {
-  const lines = readFileSync(path.join(dir, "problems/two-sum/runnable.json"), "utf8").split("\n");
+  const lines = readFileSync(path.join(dir, "problems/top-k-frequent-elements/runnable.json"), "utf8").split("\n");
   return lines.flatMap((l, i) => (l.includes('"expected"') ? [i + 1] : []))[2];
 }

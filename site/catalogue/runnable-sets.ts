@@ -57,3 +57,28 @@ export function isRunnable(slug: string, topic: string): boolean {
 export function compareModeOf(slug: string): "exact" | "unordered" | "unordered-deep" {
   return UNORDERED.has(slug) ? "unordered" : UNORDERED_DEEP.has(slug) ? "unordered-deep" : "exact";
 }
+
+/**
+ * Cases whose values are fixed: the three problems whose examples everyone knows the site by, and the
+ * argument and result forms the encodings must keep (a tree argument ending in nulls, an integral decimal).
+ * Each entry is a case's position and what it must hold.
+ */
+export const FIXED_CASES: ReadonlyMap<string, readonly { index: number; args?: unknown[]; expected?: unknown }[]> = new Map([
+  ["two-sum", [
+    { index: 0, args: [[14, 29, 8, 36, 19], 43], expected: [0, 1] },
+    { index: 1, args: [[-6, 12, 4, 21], 15], expected: [0, 3] },
+    { index: 2, args: [[25, 25], 50], expected: [0, 1] },
+  ]],
+  ["invert-binary-tree", [
+    { index: 0, args: [[10, 5, 18, 2, 7, 14, 21]], expected: [10, 18, 5, 21, 14, 7, 2] },
+    { index: 1, args: [[8, 3, 12, null, 6]], expected: [8, 12, 3, null, null, 6] },
+    { index: 2, args: [[]], expected: [] },
+  ]],
+  ["reverse-linked-list", [
+    { index: 0, args: [[10, 20, 30, 40]], expected: [40, 30, 20, 10] },
+    { index: 1, args: [[-5, 12]], expected: [12, -5] },
+    { index: 2, args: [[]], expected: [] },
+  ]],
+  ["binary-tree-inorder-traversal", [{ index: 0, args: [[10, 5, 15, null, 8, 12, null]] }]],
+  ["linked-list-cycle", [{ index: 0, args: [[]], expected: false }]],
+]);

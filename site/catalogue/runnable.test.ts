@@ -116,7 +116,7 @@ describe("runnable.json rules", () => {
   });
 
   test("a trailing null in a tree argument is allowed", () => {
-    expect(check("invert-binary-tree", edit(invertTree, (r) => { r.cases[0].args[0] = [10, 5, 15, null, 8, 12, null]; }))).toEqual([]);
+    expect(check("maximum-depth-of-binary-tree", edit(invertTree, (r) => { r.cases[0].args[0] = [10, 5, 15, null, 8, 12, null]; }))).toEqual([]);
   });
 
   test("issues carry the line of the case", () => {
@@ -134,5 +134,18 @@ describe("which problems run", () => {
     expect([NOT_RUNNABLE.size, UNORDERED.size, UNORDERED_DEEP.size]).toEqual([66, 20, 8]);
     expect(PROBLEMS.filter((p) => isRunnable(p.slug, p.topic)).length).toBe(354);
     for (const slug of [...UNORDERED, ...UNORDERED_DEEP]) expect(NOT_RUNNABLE.has(slug)).toBe(false);
+  });
+});
+
+describe("fixed cases", () => {
+  const check = (slug: string, data: unknown) => checkRunnableSource(slug, data, JSON.stringify(data, null, 2), "f").map((i) => i.rule).join("\n");
+  test("two-sum and invert-binary-tree keep the cases everyone knows them by", () => {
+    expect(check("two-sum", twoSum)).toBe("");
+    const changed = structuredClone(twoSum);
+    changed.cases[1].args[1] = 16;
+    expect(check("two-sum", changed)).toMatch(/case 2 of this problem is fixed: args \[\[-6,12,4,21\],15\], expected \[0,3\]/);
+    const swapped = structuredClone(invertTree);
+    swapped.cases.reverse();
+    expect(check("invert-binary-tree", swapped)).toMatch(/case 1 of this problem is fixed/);
   });
 });

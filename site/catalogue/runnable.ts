@@ -5,7 +5,7 @@ import type { FunctionSignature, JsonValue, TestCase, ValueKind } from "../runne
 import { jsDocType } from "../workspace/starter-code.ts";
 import type { Issue } from "./issues.ts";
 import { checkProse, parseMarkdown } from "./markdown.ts";
-import { compareModeOf, SINGLE_CASE } from "./runnable-sets.ts";
+import { compareModeOf, FIXED_CASES, SINGLE_CASE } from "./runnable-sets.ts";
 
 export type CompareMode = "exact" | "unordered" | "unordered-deep";
 
@@ -233,5 +233,20 @@ export function checkRunnableSource(slug: string, data: unknown, text: string, f
     if (typeof c.why !== "string" || c.why.trim() === "" || c.why.includes("\n")) add(`case ${i + 1} has a one-line "why"`, line('"why"', i) ?? at);
     else for (const found of checkProse(parseMarkdown(c.why), file)) add(`case ${i + 1}, why: ${found.rule}`, line('"why"', i) ?? at);
   });
+  for (const fixed of FIXED_CASES.get(slug) ?? []) {
+    const c = data.cases[fixed.index] as { args?: unknown; expected?: unknown } | undefined;
+    const same = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
+    if (!c || (fixed.args && !same(c.args, fixed.args)) || ("expected" in fixed && !same(c.expected, fixed.expected))) {
+      const want = [fixed.args && `args ${JSON.stringify(fixed.args)}`, "expected" in fixed && `expected ${JSON.stringify(fixed.expected)}`].filter(Boolean).join(", ");
+      add(`case ${fixed.index + 1} of this problem is fixed: ${want}`, line('"args"', fixed.index));
+    }
+  }
+  // path-sum keeps a tree argument that ends in nulls, median-of-two-sorted-arrays an integral median.
+  if (slug === "path-sum" && !data.cases.some((c: { args?: unknown[] }) => Array.isArray(c?.args?.[0]) && (c.args[0] as unknown[]).at(-1) === null)) {
+    add("one case of path-sum passes a tree whose array ends in nulls", line('"cases"'));
+  }
+  if (slug === "median-of-two-sorted-arrays" && !data.cases.some((c: { expected?: unknown }) => c?.expected === 6)) {
+    add("one case of median-of-two-sorted-arrays has the median 6, written without a fraction", line('"cases"'));
+  }
   return issues;
 }
