@@ -6,7 +6,8 @@ import type { Issue } from "./issues.ts";
 import { SOLUTION_LANGUAGES, solutionFileName, type LanguageId } from "./languages.ts";
 import { htmlProblems } from "./markdown.ts";
 import type { Neighbours } from "./neighbours.ts";
-import { checkRunnableSource, toRunnable, type RunnableProblem, type RunnableSource } from "./runnable.ts";
+import { toRunnable, type RunnableProblem, type RunnableSource } from "./runnable.ts";
+import { checkRunnableSource } from "./runnable-check.ts";
 import { EXTRA_TOPIC, isRunnable, SINGLE_CASE } from "./runnable-sets.ts";
 import { checkStatement, composeStatement, type StatementShape } from "./statement.ts";
 

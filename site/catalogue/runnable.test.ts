@@ -1,9 +1,7 @@
 import { describe, expect, test } from "vitest";
 import { PROBLEMS } from "./catalogue.ts";
-import {
-  checkRunnableSource, examplesSection, formatValue, inlineCode, javascriptSignature, kindOf, pythonSignature,
-  toRunnable, treeEntriesAllTaken, type RunnableSource,
-} from "./runnable.ts";
+import { examplesSection, formatValue, inlineCode, javascriptSignature, kindOf, pythonSignature, toRunnable, type RunnableSource } from "./runnable.ts";
+import { checkRunnableSource, treeEntriesAllTaken } from "./runnable-check.ts";
 import { isRunnable, NOT_RUNNABLE, UNORDERED, UNORDERED_DEEP } from "./runnable-sets.ts";
 
 const twoSum: RunnableSource = {
