@@ -9,6 +9,9 @@ import { startSite, type Site, type TabOptions } from "./harness";
 // A busy machine can take seconds to hydrate a page.
 vi.setConfig({ testTimeout: 120_000 });
 
+/** Retries the check until it holds; hydration alone can take seconds on a busy machine. */
+const until = <T>(check: () => T | Promise<T>) => vi.waitFor(check, { timeout: 20_000, interval: 100 });
+
 let site: Site;
 beforeAll(async () => (site = await startSite()));
 afterAll(() => site?.stop());
@@ -94,7 +97,7 @@ describe("counts and progress", () => {
     await page.goto(`${site.origin}/`);
     await page.getByRole("button", { name: "Previous month" }).waitFor();
     await page.getByRole("button", { name: "Open a random unsolved problem" }).click();
-    await vi.waitFor(async () => expect(await status(page)).toBe("You have solved every Hard problem in Blind 75."));
+    await until(async () => expect(await status(page)).toBe("You have solved every Hard problem in Blind 75."));
     expect(new URL(page.url()).pathname).toBe("/");
     await tab.close();
   });
@@ -131,15 +134,15 @@ describe("progress file", () => {
     for (const [name, content] of refused) {
       // An empty file between two refusals, so that each refusal changes the status line.
       await input.setInputFiles(file(progressText({})));
-      await vi.waitFor(async () => expect(await status(page), name).toBe("Imported 0 solved problems."));
+      await until(async () => expect(await status(page), name).toBe("Imported 0 solved problems."));
       await input.setInputFiles(file(content));
-      await vi.waitFor(async () => expect(await status(page), name).toBe(NOT_OURS));
+      await until(async () => expect(await status(page), name).toBe(NOT_OURS));
       expect((await stored(page)).solved, name).toEqual(STORED);
     }
 
     // two-sum is already solved on a later day: that day stays. The message counts every entry of the file.
     await input.setInputFiles(file(progressText({ "two-sum": "2024-01-01", "3sum": "2024-01-02" })));
-    await vi.waitFor(async () => expect(await status(page)).toBe("Imported 2 solved problems."));
+    await until(async () => expect(await status(page)).toBe("Imported 2 solved problems."));
     expect((await stored(page)).solved).toEqual({ ...STORED, "3sum": "2024-01-02" });
     expect(await ringLabel(page)).toMatch(/^3 of 150 solved/);
     await tab.close();
@@ -158,14 +161,14 @@ describe("progress file", () => {
       void dialog.dismiss();
     });
     await clear.click();
-    await vi.waitFor(() => expect(questions).toHaveLength(1));
+    await until(() => expect(questions).toHaveLength(1));
     expect(questions[0]).toBe("Clear all solved problems and your streak on this device? This cannot be undone.");
     expect((await stored(page)).solved).toEqual(STORED);
     expect(await status(page)).toBe("");
 
     page.once("dialog", (dialog) => void dialog.accept());
     await clear.click();
-    await vi.waitFor(async () => expect(await status(page)).toBe("Progress cleared."));
+    await until(async () => expect(await status(page)).toBe("Progress cleared."));
     expect((await stored(page)).solved).toEqual({});
     expect(await ringLabel(page)).toMatch(/^0 of 75 solved/);
     expect(await streakTiles(page)).toEqual(["0 days", "0 days"]);
@@ -174,13 +177,13 @@ describe("progress file", () => {
     const input = page.locator('input[type="file"]');
     const same = file(progressText({ "two-sum": "2024-01-01" }));
     await input.setInputFiles(same);
-    await vi.waitFor(async () => expect(await status(page)).toBe("Imported 1 solved problems."));
+    await until(async () => expect(await status(page)).toBe("Imported 1 solved problems."));
     expect(await input.inputValue()).toBe("");
     page.once("dialog", (dialog) => void dialog.accept());
     await clear.click();
-    await vi.waitFor(async () => expect(await status(page)).toBe("Progress cleared."));
+    await until(async () => expect(await status(page)).toBe("Progress cleared."));
     await input.setInputFiles(same);
-    await vi.waitFor(async () => expect(await status(page)).toBe("Imported 1 solved problems."));
+    await until(async () => expect(await status(page)).toBe("Imported 1 solved problems."));
     expect((await stored(page)).solved).toEqual({ "two-sum": "2024-01-01" });
     await tab.close();
   });
@@ -196,7 +199,7 @@ describe("two windows", () => {
     await problem.waitForFunction(() => !document.querySelector("astro-island[ssr]"));
 
     await toggle.click();
-    await vi.waitFor(async () => expect(await ringLabel(roadmap)).toMatch(/^1 of 150 solved/));
+    await until(async () => expect(await ringLabel(roadmap)).toMatch(/^1 of 150 solved/));
 
     // Hold the import's file read open, solve another problem in the other window, then let the read finish.
     await roadmap.evaluate(() => {
@@ -215,9 +218,9 @@ describe("two windows", () => {
     await problem.goto(`${site.origin}/problems/valid-anagram`);
     await problem.waitForFunction(() => !document.querySelector("astro-island[ssr]"));
     await problem.getByRole("button", { name: "Mark Valid Anagram as solved" }).click();
-    await vi.waitFor(async () => expect(await ringLabel(roadmap)).toMatch(/^2 of 150 solved/));
+    await until(async () => expect(await ringLabel(roadmap)).toMatch(/^2 of 150 solved/));
     await roadmap.evaluate(() => (window as unknown as { release: () => void }).release());
-    await vi.waitFor(async () => expect(await status(roadmap)).toBe("Imported 1 solved problems."));
+    await until(async () => expect(await status(roadmap)).toBe("Imported 1 solved problems."));
     expect(Object.keys((await stored(roadmap)).solved).sort()).toEqual(["3sum", "two-sum", "valid-anagram"]);
     await problem.close();
     await tab.close();
@@ -243,11 +246,11 @@ describe("graph", () => {
     // The controls disable themselves at the limits.
     for (const [button, limit] of [[".react-flow__controls-zoomout", 0.4], [".react-flow__controls-zoomin", 1.5]] as const) {
       for (let i = 0; i < 20 && !(await page.locator(button).isDisabled()); i++) await page.locator(button).click();
-      await vi.waitFor(async () => expect(await zoom()).toBeCloseTo(limit, 5));
+      await until(async () => expect(await zoom()).toBeCloseTo(limit, 5));
     }
     await page.mouse.move(320, 500);
     await page.mouse.wheel(0, -2000);
-    await vi.waitFor(async () => expect(await zoom()).toBeCloseTo(1.5, 5));
+    await until(async () => expect(await zoom()).toBeCloseTo(1.5, 5));
 
     await page.setViewportSize({ width: 639, height: 900 });
     await page.getByRole("heading", { name: "Step 1" }).waitFor();
@@ -269,7 +272,7 @@ describe("graph", () => {
     await card(page, "Arrays & Hashing").click();
     await page.getByRole("checkbox", { name: "Mark Contains Duplicate as solved" }).check();
     await page.getByRole("button", { name: "Close topic panel" }).click();
-    await vi.waitFor(async () => expect(await edgeStroke("arrays-hashing->stack")).toEqual(["var(--brand)", "5 5"]));
+    await until(async () => expect(await edgeStroke("arrays-hashing->stack")).toEqual(["var(--brand)", "5 5"]));
     expect(await edgeStroke("arrays-hashing->two-pointers")).toEqual(["var(--brand)", "5 5"]);
     expect(await edgeStroke("two-pointers->binary-search")).toEqual(["var(--line-strong)", ""]);
     await tab.close();
@@ -284,7 +287,7 @@ describe("topic panel", () => {
     await trees.click();
     const dialog = page.getByRole("dialog", { name: "Trees" });
     const focused = () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.textContent);
-    await vi.waitFor(async () => expect(await focused()).toBe("Close topic panel"));
+    await until(async () => expect(await focused()).toBe("Close topic panel"));
     expect(await dialog.getAttribute("aria-modal")).toBe("true");
 
     await page.keyboard.press("Shift+Tab");
@@ -305,7 +308,7 @@ describe("topic panel", () => {
     await dialog.getByText("0 of 15 solved").click();
     expect(await dialog.count()).toBe(1);
     await page.mouse.click(250, 20);
-    await vi.waitFor(async () => expect(await dialog.count()).toBe(0));
+    await until(async () => expect(await dialog.count()).toBe(0));
     await tab.close();
   });
 
