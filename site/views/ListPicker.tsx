@@ -4,6 +4,7 @@ import { useRef, useState, type KeyboardEvent } from "react";
 import type { ListId } from "../engine/index.ts";
 import { cn } from "../ui/index.ts";
 import type { ListOption } from "./roadmap-state.ts";
+import { SolvedBar } from "./SolvedBar.tsx";
 
 export interface ListPickerProps {
   options: readonly ListOption[];
@@ -67,7 +68,6 @@ export function ListPicker({ options, value, onChange }: ListPickerProps) {
       {options.map((option, index) => {
         const checked = option.id === value;
         const { solved, total } = option.count;
-        const fraction = total > 0 ? Math.min(1, Math.max(0, solved / total)) : 0;
         return (
           <button
             key={option.id}
@@ -111,12 +111,7 @@ export function ListPicker({ options, value, onChange }: ListPickerProps) {
                 {solved} / {total}
               </span>
             </span>
-            <span aria-hidden="true" className="mt-2 block h-1.5 overflow-hidden rounded-full bg-[var(--line-strong)]">
-              <span
-                className="block h-full origin-left rounded-full bg-[var(--brand)] transition-transform duration-200 ease-[var(--ease-out-soft)]"
-                style={{ transform: `scaleX(${fraction})` }}
-              />
-            </span>
+            <SolvedBar solved={solved} total={total} className="mt-2 h-1.5 rounded-full bg-[var(--line-strong)]" />
           </button>
         );
       })}

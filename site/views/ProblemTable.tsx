@@ -31,6 +31,7 @@ import {
   ROW_CAP,
   type ListFilters,
 } from "./list-filters.ts";
+import { SolvedCheckbox } from "./SolvedCheckbox.tsx";
 import { VideoLinkCell } from "./VideoLinkCell.tsx";
 
 export interface ProblemTableProps {
@@ -52,48 +53,50 @@ function Field({ label, id, className, children }: { label: string; id: string; 
   );
 }
 
+interface Option {
+  value: string;
+  label: string;
+}
+
+const LIST_OPTIONS: readonly Option[] = LISTS.map((id) => ({ value: id, label: LIST_LABELS[id] }));
+const TOPIC_OPTIONS: readonly Option[] = [{ value: "all", label: "All topics" }, ...TOPIC_TABLE.map((t) => ({ value: t.id, label: t.label }))];
+const DIFFICULTY_OPTIONS: readonly Option[] = [{ value: "all", label: "Any" }, ...DIFFICULTIES.map((d) => ({ value: d, label: d }))];
+const STATUS_OPTIONS: readonly Option[] = [
+  { value: "all", label: "Any" },
+  { value: "solved", label: "Solved" },
+  { value: "unsolved", label: "Not solved" },
+];
+
+interface SelectFieldProps {
+  label: string;
+  id: string;
+  minWidth: string;
+  value: string;
+  options: readonly Option[];
+  onChange: (value: string) => void;
+}
+
+// Below the sm breakpoint the selects share the row; from it each keeps its natural width.
+function SelectField({ label, id, minWidth, value, options, onChange }: SelectFieldProps) {
+  return (
+    <Field label={label} id={id} className="max-sm:flex-1">
+      <select id={id} value={value} onChange={(event) => onChange(event.target.value)} className={cn(CONTROL, "w-full", minWidth)}>
+        {options.map((option) => (
+          <option key={option.value} value={option.value}>
+            {option.label}
+          </option>
+        ))}
+      </select>
+    </Field>
+  );
+}
+
 function DifficultyCell({ difficulty }: { difficulty: Difficulty }) {
   return (
     <span className="whitespace-nowrap">
       <span aria-hidden="true" className="inline-block size-2.5 rounded-full sm:hidden" style={{ background: DIFFICULTY_COLOURS[difficulty].mark }} />
       <span className="max-sm:sr-only" style={{ color: DIFFICULTY_COLOURS[difficulty].text }}>
         {difficulty}
-      </span>
-    </span>
-  );
-}
-
-function SolvedCheckbox({ problem, checked }: { problem: Problem; checked: boolean }) {
-  return (
-    <span className="relative mx-auto flex size-11 items-center justify-center">
-      <input
-        type="checkbox"
-        checked={checked}
-        onChange={(event) => setSolved(problem.slug, event.target.checked)}
-        aria-label={`Mark ${problem.title} as solved`}
-        className="peer absolute inset-0 size-11 cursor-pointer opacity-0"
-      />
-      <span
-        aria-hidden="true"
-        className={cn(
-          "pointer-events-none flex size-5 items-center justify-center rounded-md border transition-colors duration-150 ease-[var(--ease-out-soft)]",
-          "peer-focus-visible:outline-[2.5px] peer-focus-visible:outline-offset-2 peer-focus-visible:outline-[var(--focus)] peer-focus-visible:outline-solid",
-          checked ? "border-[var(--brand)] bg-[var(--brand)]" : "border-[var(--line-strong)] bg-[var(--surface-raised)]",
-        )}
-      >
-        <svg
-          viewBox="0 0 16 16"
-          width="14"
-          height="14"
-          fill="none"
-          stroke="var(--brand-ink)"
-          strokeWidth="2"
-          strokeLinecap="round"
-          strokeLinejoin="round"
-          className={cn("transition-[transform,opacity] duration-150 ease-[var(--ease-out-soft)]", checked ? "scale-100 opacity-100" : "scale-75 opacity-0")}
-        >
-          <path d="M3.5 8.5L6.5 11.5L12.5 4.5" />
-        </svg>
       </span>
     </span>
   );
@@ -151,57 +154,31 @@ export function ProblemTable({ problems }: ProblemTableProps) {
             className={cn(CONTROL, "w-full placeholder:text-[var(--ink-faint)]")}
           />
         </Field>
-        <Field label="List" id={ids.list} className="max-sm:flex-1">
-          <select id={ids.list} value={list} onChange={(event) => chooseList(event.target.value)} className={cn(CONTROL, "w-full min-w-[130px]")}>
-            {LISTS.map((id) => (
-              <option key={id} value={id}>
-                {LIST_LABELS[id]}
-              </option>
-            ))}
-          </select>
-        </Field>
-        <Field label="Topic" id={ids.topic} className="max-sm:flex-1">
-          <select
-            id={ids.topic}
-            value={filters.topic}
-            onChange={(event) => change({ topic: topicFilterOf(event.target.value) })}
-            className={cn(CONTROL, "w-full min-w-[140px]")}
-          >
-            <option value="all">All topics</option>
-            {TOPIC_TABLE.map((topic) => (
-              <option key={topic.id} value={topic.id}>
-                {topic.label}
-              </option>
-            ))}
-          </select>
-        </Field>
-        <Field label="Difficulty" id={ids.difficulty} className="max-sm:flex-1">
-          <select
-            id={ids.difficulty}
-            value={filters.difficulty}
-            onChange={(event) => change({ difficulty: difficultyFilterOf(event.target.value) })}
-            className={cn(CONTROL, "w-full min-w-[115px]")}
-          >
-            <option value="all">Any</option>
-            {DIFFICULTIES.map((difficulty) => (
-              <option key={difficulty} value={difficulty}>
-                {difficulty}
-              </option>
-            ))}
-          </select>
-        </Field>
-        <Field label="Status" id={ids.status} className="max-sm:flex-1">
-          <select
-            id={ids.status}
-            value={filters.status}
-            onChange={(event) => change({ status: statusFilterOf(event.target.value) })}
-            className={cn(CONTROL, "w-full min-w-[125px]")}
-          >
-            <option value="all">Any</option>
-            <option value="solved">Solved</option>
-            <option value="unsolved">Not solved</option>
-          </select>
-        </Field>
+        <SelectField label="List" id={ids.list} minWidth="min-w-[130px]" value={list} options={LIST_OPTIONS} onChange={chooseList} />
+        <SelectField
+          label="Topic"
+          id={ids.topic}
+          minWidth="min-w-[140px]"
+          value={filters.topic}
+          options={TOPIC_OPTIONS}
+          onChange={(value) => change({ topic: topicFilterOf(value) })}
+        />
+        <SelectField
+          label="Difficulty"
+          id={ids.difficulty}
+          minWidth="min-w-[115px]"
+          value={filters.difficulty}
+          options={DIFFICULTY_OPTIONS}
+          onChange={(value) => change({ difficulty: difficultyFilterOf(value) })}
+        />
+        <SelectField
+          label="Status"
+          id={ids.status}
+          minWidth="min-w-[125px]"
+          value={filters.status}
+          options={STATUS_OPTIONS}
+          onChange={(value) => change({ status: statusFilterOf(value) })}
+        />
       </div>
 
       <p role="status" className="text-sm text-[var(--ink-soft)]">
@@ -249,7 +226,12 @@ export function ProblemTable({ problems }: ProblemTableProps) {
               {rows.map((problem) => (
                 <tr key={problem.slug} className="border-b border-[var(--line)] last:border-b-0">
                   <td className="w-12 text-center">
-                    <SolvedCheckbox problem={problem} checked={isSolved(progress, problem.slug)} />
+                    <SolvedCheckbox
+                      look="table"
+                      title={problem.title}
+                      checked={isSolved(progress, problem.slug)}
+                      onChange={(checked) => setSolved(problem.slug, checked)}
+                    />
                   </td>
                   <td className="px-2">
                     <a

@@ -1,18 +1,13 @@
 // A topic's card, in the graph and in the step list alike: its label, its solved count and a thin bar.
 import { cn } from "../ui/index.ts";
+import type { TopicCard } from "./graph-layout.ts";
+import { SolvedBar } from "./SolvedBar.tsx";
 
-export interface TopicNodeButtonProps {
-  topicId: string;
-  label: string;
-  solved: number;
-  total: number;
-  selected: boolean;
-  onSelect: (topicId: string) => void;
+export interface TopicNodeButtonProps extends TopicCard {
   fullWidth?: boolean;
 }
 
 export function TopicNodeButton({ topicId, label, solved, total, selected, onSelect, fullWidth = false }: TopicNodeButtonProps) {
-  const fraction = total > 0 ? Math.min(1, Math.max(0, solved / total)) : 0;
   const complete = total > 0 && solved >= total;
   return (
     <button
@@ -33,12 +28,7 @@ export function TopicNodeButton({ topicId, label, solved, total, selected, onSel
       <span className="shrink-0 text-xs text-[var(--ink-soft)] tabular-nums">
         {solved}/{total}
       </span>
-      <span aria-hidden="true" className="absolute inset-x-0 bottom-0 h-[3px] bg-[var(--line)]">
-        <span
-          className="block h-full origin-left bg-[var(--brand)] transition-transform duration-200 ease-[var(--ease-out-soft)]"
-          style={{ transform: `scaleX(${fraction})` }}
-        />
-      </span>
+      <SolvedBar solved={solved} total={total} className="absolute inset-x-0 bottom-0 h-[3px] bg-[var(--line)]" />
     </button>
   );
 }

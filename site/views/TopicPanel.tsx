@@ -4,6 +4,7 @@ import { useEffect, useId, useRef, useState } from "react";
 import { labelOfTopic, type Day, type Difficulty } from "../engine/index.ts";
 import type { Problem } from "../catalogue/catalogue.ts";
 import { cn } from "../ui/index.ts";
+import { SolvedCheckbox } from "./SolvedCheckbox.tsx";
 import { VideoLinkCell } from "./VideoLinkCell.tsx";
 
 export interface TopicPanelProps {
@@ -138,38 +139,7 @@ export function TopicPanel({ topic, problems, solved, onToggle, onClose }: Topic
                   return (
                     <tr key={problem.slug} className="border-b border-[var(--line)] last:border-b-0">
                       <td className="w-11 py-1 align-middle">
-                        <span className="relative flex size-11 items-center justify-center">
-                          <input
-                            type="checkbox"
-                            checked={done}
-                            onChange={(event) => onToggle(problem.slug, event.target.checked)}
-                            aria-label={`Mark ${problem.title} as solved`}
-                            className="peer absolute inset-0 size-11 cursor-pointer appearance-none rounded-[var(--radius-control)] focus-visible:outline-none"
-                          />
-                          <span
-                            aria-hidden="true"
-                            className={cn(
-                              "pointer-events-none flex size-6 items-center justify-center rounded-[7px] border-2 transition-colors duration-150",
-                              "peer-focus-visible:outline-2 peer-focus-visible:outline-offset-2 peer-focus-visible:outline-[var(--focus)] peer-focus-visible:outline-solid",
-                              done ? "border-[var(--brand)] bg-[var(--brand)]" : "border-[var(--line-strong)] bg-[var(--surface-raised)]",
-                            )}
-                          >
-                            {done && (
-                              <svg
-                                viewBox="0 0 16 16"
-                                width="14"
-                                height="14"
-                                fill="none"
-                                stroke="var(--brand-ink)"
-                                strokeWidth="2.5"
-                                strokeLinecap="round"
-                                strokeLinejoin="round"
-                              >
-                                <path d="M3.5 8.5 6.5 11.5 12.5 4.5" />
-                              </svg>
-                            )}
-                          </span>
-                        </span>
+                        <SolvedCheckbox look="panel" title={problem.title} checked={done} onChange={(checked) => onToggle(problem.slug, checked)} />
                       </td>
                       <td className="px-2">
                         <a

@@ -8,7 +8,8 @@ export const NODE_HEIGHT = 56;
 export const MIN_CENTRE_GAP = 200;
 export const LEVEL_HEIGHT = 130;
 
-export interface TopicNodeData extends Record<string, unknown> {
+/** What a topic's card shows, in the graph and in the step list. */
+export interface TopicCard {
   topicId: string;
   label: string;
   solved: number;
@@ -16,6 +17,8 @@ export interface TopicNodeData extends Record<string, unknown> {
   selected: boolean;
   onSelect: (topicId: string) => void;
 }
+
+export type TopicNodeData = TopicCard & Record<string, unknown>;
 
 export type TopicGraphNode = Node<TopicNodeData, "topic">;
 

@@ -1,6 +1,7 @@
 // The progress ring's geometry: one segment per difficulty, its length in proportion to that difficulty's
 // problems, with a small gap between neighbours. Angles in radians, 0 to the right, clockwise on screen.
 import { DIFFICULTIES, type Difficulty, type DifficultyCounts } from "../engine/index.ts";
+import { solvedFraction } from "./solved-fraction.ts";
 
 export const RING_SIZE = 160;
 export const RING_CENTRE = 80;
@@ -19,8 +20,6 @@ export interface RingSegment {
 
 const TOP = -Math.PI / 2;
 
-const clampedFraction = (solved: number, total: number) => Math.min(1, Math.max(0, solved / total));
-
 /** One elliptical-arc path from the start to the end angle, coordinates to three decimals. */
 export function arcPath(cx: number, cy: number, radius: number, start: number, end: number): string {
   const point = (a: number) => `${(cx + radius * Math.cos(a)).toFixed(3)} ${(cy + radius * Math.sin(a)).toFixed(3)}`;
@@ -35,7 +34,7 @@ export function ringSegments(counts: DifficultyCounts): RingSegment[] {
   if (drawn.length === 0) return [];
   if (drawn.length === 1) {
     const difficulty = drawn[0];
-    const f = clampedFraction(counts[difficulty].solved, counts[difficulty].total);
+    const f = solvedFraction(counts[difficulty].solved, counts[difficulty].total);
     return [
       {
         difficulty,
@@ -53,7 +52,7 @@ export function ringSegments(counts: DifficultyCounts): RingSegment[] {
   return drawn.map((difficulty) => {
     const { solved, total } = counts[difficulty];
     const sweep = (available * total) / whole;
-    const f = clampedFraction(solved, total);
+    const f = solvedFraction(solved, total);
     const segment = {
       difficulty,
       trackPath: arc(a, a + sweep),
