@@ -9,6 +9,8 @@ const ZONES = ["UTC", "Pacific/Apia", "America/Sao_Paulo"];
 export default defineConfig({
   test: {
     passWithNoTests: true,
+    // A hang guard, not a speed target: the content checks read all 450 folders, slow on a busy machine.
+    testTimeout: 60_000,
     exclude: ["node_modules/**", "dist/**", "build/**"],
     projects: [
       {
