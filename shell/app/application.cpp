@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
+#include "app/ipc.h"
 #include "app/page_scripts.h"
 #include "common/report.h"
 #include "context/app_names.h"
@@ -19,6 +21,7 @@ struct Running {
   Builder builder;
   context::AppContext context;
   context::ServingConfig serving;
+  std::optional<Dispatcher> calls;
 };
 
 // The web-view automation switch: WebDriver sessions may drive the window when it is "true".
@@ -37,7 +40,8 @@ platform::WindowSpec window_spec(const context::WindowSettings& w, const Running
   spec.min_height = static_cast<int>(w.min_height);
   spec.icon = app.context.default_window_icon.get();
   spec.start_uri = std::string(names::kAppOrigin) + "/" + w.url;
-  spec.scripts = page_scripts();
+  spec.scripts = page_scripts(app.builder, app.calls->key_text());
+  spec.message_handler = std::string(kMessageHandlerName);
   spec.data_directory = platform::user_data_directory(app.context.config.identifier);
   spec.cache_directory = platform::user_cache_directory(app.context.config.identifier);
   spec.automation = automation_requested();
@@ -64,9 +68,11 @@ void add_open_url_plugin(Builder& builder, bool link_click_handling) {
 Expected<int> run(Builder builder, context::AppContext context, const TestHooks& hooks) {
   // Heap-held so the handlers keep a stable reference while the loop runs; declared before the
   // backend so that the backend's workers are stopped before this goes away.
-  auto app = std::make_unique<Running>(Running{std::move(builder), std::move(context), {}});
+  auto app = std::make_unique<Running>(Running{std::move(builder), std::move(context), {}, std::nullopt});
   app->serving = {names::kAppOrigin, app->context.config.security.content_security_policy,
                   app->context.config.security.keep_as_configured};
+  app->calls.emplace(app->builder.invoke_key, app->context.permissions.grants,
+                     [](std::string_view url) { return platform::open_with_default_handler(url); });
   const Running& running = *app;
 
   auto backend = platform::create_backend(running.context.config.identifier, running.context.config.product_name,
@@ -77,6 +83,10 @@ Expected<int> run(Builder builder, context::AppContext context, const TestHooks&
   (*backend)->register_scheme(names::kAppScheme, [&running](const platform::Request& request) {
     return context::handle_asset_request(running.context.assets, running.serving, request.uri);
   });
+  (*backend)->register_scheme(names::kIpcScheme,
+                              [&running](const platform::Request& request) { return running.calls->handle_request(request); });
+  (*backend)->set_message_handler(
+      [&running](const platform::Message& message) { return running.calls->handle_message(message); });
 
   (*backend)->run([&] {
     for (const context::WindowSettings& w : running.context.config.windows) {

@@ -1,4 +1,5 @@
-// The scripts put into every top-level page before its own, in this order.
+// The scripts put into every top-level page before its own, in this order: the bridge object,
+// its invoke operation, and (when the open-URL plug-in handles link clicks) the click script.
 #pragma once
 
 #include <string>
@@ -6,6 +7,8 @@
 
 namespace quorpel::app {
 
-std::vector<std::string> page_scripts();
+struct Builder;
+
+std::vector<std::string> page_scripts(const Builder& builder, const std::string& invoke_key);
 
 }  // namespace quorpel::app

@@ -44,7 +44,7 @@ WindowSettings main_window() {
 
 }  // namespace
 
-ContextTexts default_context_texts() { return {kDevelopmentAddress, names::kVersion}; }
+ContextTexts default_context_texts() { return {kDevelopmentAddress, names::kVersion, kMainWindowLabel}; }
 
 Expected<Url> parse_url(std::string_view text) {
   const auto fail = [&](std::string_view why) {
@@ -127,7 +127,9 @@ Expected<AppContext> build_app_context(AssetProvider assets, const ContextTexts&
   package.description = std::string(names::kProductName) + std::string(kPackageDescriptionTail);
   package.package_name = std::string(kPackageName);
 
-  return AppContext{std::move(config), assets, std::move(icon), std::move(package)};
+  PermissionAuthority permissions{build_manifest_table(), build_grant_table(texts.window_label_pattern)};
+
+  return AppContext{std::move(config), assets, std::move(icon), std::move(package), std::move(permissions)};
 }
 
 }  // namespace quorpel::context

@@ -10,6 +10,8 @@
 
 #include "common/expected.h"
 #include "context/asset_provider.h"
+#include "context/grants.h"
+#include "context/manifests.h"
 #include "platform/window_icon.h"
 
 namespace quorpel::context {
@@ -69,17 +71,25 @@ struct PackageInfo {
   std::string package_name;
 };
 
+// The permission vocabulary and the grants; only the grants are consulted when a page calls.
+struct PermissionAuthority {
+  ManifestTable manifests;
+  GrantTable grants;
+};
+
 struct AppContext {
   AppConfig config;
   AssetProvider assets;
   platform::WindowIconPtr default_window_icon;  // null when the icon could not be loaded
   PackageInfo package;
+  PermissionAuthority permissions;
 };
 
 // The constants that are kept as text and parsed while the context is built.
 struct ContextTexts {
   std::string_view development_address;
   std::string_view version;
+  std::string_view window_label_pattern;  // the window every grant names
 };
 ContextTexts default_context_texts();
 

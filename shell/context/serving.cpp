@@ -15,6 +15,12 @@ int hex_value(char c) {
   return -1;
 }
 
+bool ends_with(std::string_view s, std::string_view suffix) {
+  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
 std::string percent_decode(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -32,12 +38,6 @@ std::string percent_decode(std::string_view text) {
   }
   return out;
 }
-
-bool ends_with(std::string_view s, std::string_view suffix) {
-  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
-}  // namespace
 
 std::string utf8_lossy(std::string_view bytes) {
   constexpr std::string_view kReplacement = "\xEF\xBF\xBD";

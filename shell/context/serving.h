@@ -39,6 +39,9 @@ std::string asset_key(std::string_view path_text);
 // Invalid sequences become U+FFFD; valid text comes back unchanged.
 std::string utf8_lossy(std::string_view bytes);
 
+// Every "%" with two hex digits becomes the byte they give; any other "%" stays.
+std::string percent_decode(std::string_view text);
+
 struct ServedAsset {
   std::vector<std::uint8_t> bytes;
   std::string content_type;

@@ -3,6 +3,7 @@
 Each App gets its own HOME and XDG folders (kept across restarts of the same App), a private
 session bus, and its standard error captured to a file.
 """
+import ctypes
 import glob
 import json
 import os
@@ -27,6 +28,43 @@ def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         return s.getsockname()[1]
+
+
+KEYSYMS = {"ctrl": 0xFFE3, "shift": 0xFFE1}
+
+
+def x_click(x, y, keys=()):
+    """Moves the pointer to (x, y) on the X screen and clicks the first button, keys held."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    xtst = ctypes.CDLL("libXtst.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+    xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise AssertionError("no X display for input")
+    try:
+        codes = [x11.XKeysymToKeycode(display, KEYSYMS[k]) for k in keys]
+
+        def step(send):
+            send()
+            x11.XFlush(display)
+            time.sleep(0.05)
+
+        step(lambda: xtst.XTestFakeMotionEvent(display, -1, x, y, 0))
+        for code in codes:
+            step(lambda: xtst.XTestFakeKeyEvent(display, code, 1, 0))
+        step(lambda: xtst.XTestFakeButtonEvent(display, 1, 1, 0))
+        step(lambda: xtst.XTestFakeButtonEvent(display, 1, 0, 0))
+        for code in reversed(codes):
+            step(lambda: xtst.XTestFakeKeyEvent(display, code, 0, 0))
+    finally:
+        x11.XCloseDisplay(display)
 
 
 def wait_until(predicate, timeout=20.0, step=0.05, what="condition"):
@@ -197,6 +235,17 @@ class App:
     def script_async(self, source, *args):
         """`source` calls arguments[arguments.length - 1] with its result."""
         return self.command("POST", "/execute/async", {"script": source, "args": list(args)})
+
+    def element(self, css):
+        return self.command("POST", "/element", {"using": "css selector", "value": css})
+
+    def click(self, css, *keys):
+        """A real mouse click (X server input, as a user's) at the centre of the element, with keys
+        ("ctrl", "shift") held. WebKitGTK's WebDriver cannot simulate input, so XTEST does it."""
+        left, top = self.script(f"const r = document.querySelector({json.dumps(css)}).getBoundingClientRect();"
+                                "return [r.left + r.width / 2, r.top + r.height / 2];")
+        window = self.command("GET", "/window/rect")
+        x_click(int(window["x"] + left), int(window["y"] + top), keys)
 
     def navigate(self, url):
         self.command("POST", "/url", {"url": url})
