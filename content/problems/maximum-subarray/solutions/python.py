@@ -1,6 +1,6 @@
 class Solution:
     def maxSubArray(self, nums: List[int]) -> int:
-        # Kadane: the best run ending here either extends the previous run or starts afresh.
+        # The best run ending here either extends the previous run or starts afresh.
         best = current = nums[0]
         for x in nums[1:]:
             current = max(x, current + x)

@@ -4,7 +4,7 @@
  */
 function maxSubarraySumCircular(nums) {
   const n = nums.length;
-  // Best subarray that does not wrap (Kadane).
+  // Best subarray that does not wrap: the best run ending here extends the previous one or starts afresh.
   let best = -Infinity;
   let running = 0;
   for (const x of nums) {
