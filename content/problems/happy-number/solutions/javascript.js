@@ -8,7 +8,7 @@ function isHappy(n) {
     for (; x > 0; x = Math.floor(x / 10)) sum += (x % 10) ** 2;
     return sum;
   };
-  // Floyd's cycle detection: the fast walker meets the slow one inside any loop, and 1 loops onto itself.
+  // Tortoise and hare: the fast walker meets the slow one inside any loop, and 1 loops onto itself.
   let slow = n;
   let fast = next(n);
   while (fast !== 1 && slow !== fast) {
