@@ -1,12 +1,12 @@
 class MyHashMap {
   constructor() {
-    this.size = 1024;
-    // Separate chaining: each slot holds a singly linked chain of { key, value, next } nodes.
-    this.slots = new Array(this.size).fill(null);
+    // Separate chaining: each of the 1024 slots holds a singly linked chain of { key, value, next } nodes.
+    this.slots = new Array(1024).fill(null);
   }
 
   hash(key) {
-    return (key * 2654435761) % this.size; // multiplicative hashing mixes nearby keys
+    // Multiplicative hashing: the top 10 bits of the 32-bit product depend on every bit of the key.
+    return Math.imul(key, 0x9e3779b1) >>> 22;
   }
 
   /** @param {number} key @param {number} value @return {void} */
