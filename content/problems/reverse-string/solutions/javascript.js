@@ -1,5 +1,5 @@
 /**
- * @param {character[]} s
+ * @param {string[]} s
  * @return {void}
  */
 function reverseString(s) {

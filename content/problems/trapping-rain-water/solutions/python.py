@@ -4,7 +4,8 @@ class Solution:
         left_max = right_max = 0
         water = 0
         while left < right:
-            # The side with the lower wall so far decides the level at its pointer.
+            # The lower of the two current pillars has one at least as tall on the far side,
+            # so the water above it is decided by the highest pillar on its own side.
             if height[left] < height[right]:
                 left_max = max(left_max, height[left])
                 water += left_max - height[left]
