@@ -83,8 +83,10 @@ Expected<int> run(Builder builder, context::AppContext context, const TestHooks&
   (*backend)->register_scheme(names::kAppScheme, [&running](const platform::Request& request) {
     return context::handle_asset_request(running.context.assets, running.serving, request.uri);
   });
-  (*backend)->register_scheme(names::kIpcScheme,
-                              [&running](const platform::Request& request) { return running.calls->handle_request(request); });
+  if (!hooks.without_ipc_scheme)
+    (*backend)->register_scheme(names::kIpcScheme, [&running](const platform::Request& request) {
+      return running.calls->handle_request(request);
+    });
   (*backend)->set_message_handler(
       [&running](const platform::Message& message) { return running.calls->handle_message(message); });
 

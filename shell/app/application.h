@@ -31,6 +31,7 @@ struct TestHooks {
   bool fail_build = false;
   bool fail_window = false;
   std::string extra_page_script;  // runs after the page scripts of the program itself
+  bool without_ipc_scheme = false;  // calls then take the message channel
 };
 
 // Returns the build error, or the exit status once the last window is closed. A window that cannot

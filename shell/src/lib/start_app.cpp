@@ -108,6 +108,7 @@ int start_app() {
   hooks.fail_build = forced_failure() == ForcedFailure::build;
   hooks.fail_window = forced_failure() == ForcedFailure::window;
   hooks.extra_page_script = test_page_script();
+  hooks.without_ipc_scheme = without_ipc_scheme();
   Expected<int> status = app::run(std::move(builder), std::move(*outcome), hooks);
   if (!status) fail(std::string(kStartFailedPrefix) + std::string(names::kProductName) + ": " + status.error());
   return *status;

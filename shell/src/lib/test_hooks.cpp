@@ -35,4 +35,12 @@ std::string test_page_script() {
 #endif
 }
 
+bool without_ipc_scheme() {
+#ifdef QUORPEL_TEST_HOOKS
+  return variable("QUORPEL_TEST_NO_IPC_SCHEME") == "1";
+#else
+  return false;
+#endif
+}
+
 }  // namespace quorpel::shell

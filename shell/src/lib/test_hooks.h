@@ -1,7 +1,8 @@
-// Test builds can force each start-up failure, so its report and status are tested for real, and
-// can put one more script into the pages (the web view's storage cannot be checked under
-// automation, which keeps its storage in memory). The shipped program has none of this: there,
-// forced_failure() is always `none` and test_page_script() is empty.
+// Test builds can force each start-up failure, so its report and status are tested for real; can
+// put one more script into the pages (the web view's storage cannot be checked under automation,
+// which keeps its storage in memory); and can leave the IPC scheme out, so that calls take the
+// message channel. The shipped program has none of this: there, forced_failure() is always `none`,
+// test_page_script() is empty and without_ipc_scheme() is false.
 #pragma once
 
 #include <string>
@@ -12,5 +13,6 @@ enum class ForcedFailure { none, thread, join, context, build, window, memory, s
 
 ForcedFailure forced_failure();
 std::string test_page_script();
+bool without_ipc_scheme();
 
 }  // namespace quorpel::shell

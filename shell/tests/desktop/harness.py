@@ -195,11 +195,15 @@ class App:
         def new_session():
             if self.process.poll() is not None:
                 raise AssertionError(f"the program ended early: {self.stderr()}")
-            # The driver answers once the program's web view is ready, which takes a while on a busy machine.
-            reply = self.request("POST", "/session", {"capabilities": {}}, timeout=60)
+            # The driver answers once the program's web view is ready, which takes a while on a busy
+            # machine; it fails at once only while the program is not listening yet (then retry).
+            reply = self.request("POST", "/session", {"capabilities": {}}, timeout=150)
             return reply.get("value", {}).get("sessionId")
 
-        self.session = wait_until(new_session, timeout=90, step=0.2, what="a WebDriver session")
+        try:
+            self.session = wait_until(new_session, timeout=150, step=0.2, what="a WebDriver session")
+        except AssertionError as error:
+            raise AssertionError(f"{error}; the program wrote: {self.stderr()!r}") from None
         wait_until(lambda: self.script("return document.readyState") == "complete", timeout=60,
                    what="the first page")
 

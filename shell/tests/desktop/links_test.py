@@ -95,6 +95,20 @@ class OutsideLinks(unittest.TestCase):
         self.assertEqual(self.opened(), [address])
         self.assertEqual(self.app.script("return location.href"), ORIGIN + "/")
 
+    def test_a_plain_link_the_site_already_routed_is_not_opened_a_second_time(self):
+        # Outside a shadow root the site's own routing may take the click first and cancel it; the
+        # shell's script must then leave it alone, so the address opens exactly once either way.
+        self.app.script("""
+            const link = Object.assign(document.createElement('a'), {
+              id: 'plain-link', href: 'https://example.org/plain', target: '_blank', textContent: 'plain' });
+            link.style = 'position:fixed;top:100px;left:20px;width:240px;height:60px;display:block;'
+                       + 'background:#fff;z-index:2147483647';
+            document.body.append(link);
+        """)
+        self.app.click("#plain-link")
+        wait_until(lambda: os.path.exists(self.opened_path()), what="the fake browser")
+        self.assertEqual(self.opened(), ["https://example.org/plain"])
+
     def test_ctrl_or_shift_on_an_https_link_without_target_hands_it_on(self):
         for key in ("ctrl", "shift"):
             self.forget_opened()
@@ -188,6 +202,27 @@ class OutsideLinks(unittest.TestCase):
         finally:
             self.app.command("POST", "/frame", {"id": None})
         self.assertEqual(self.opened(), [])
+
+
+class MessageChannel(unittest.TestCase):
+    """When the web view refuses the IPC scheme, calls go through the message channel: the test
+    build leaves the scheme out to show that road."""
+
+    def test_calls_are_answered_through_the_channel(self):
+        app = App("quorpel-code-test")
+        install_fake_browser(app.home)
+        try:
+            app.start(QUORPEL_TEST_NO_IPC_SCHEME="1")
+            self.assertEqual(app.script_async(INVOKE, OPEN_URL, {"url": "https://example.org/channel"}),
+                             ["resolved", None])
+            self.assertEqual(app.script_async(INVOKE, OPEN_URL, {"url": "tel:+1"}),
+                             ["rejected", "Not allowed to open url tel:+1"])
+            wait_until(lambda: os.path.exists(os.path.join(app.home, "opened.txt")), what="the fake browser")
+            time.sleep(1)
+            with open(os.path.join(app.home, "opened.txt")) as f:
+                self.assertEqual(f.read().splitlines(), ["https://example.org/channel"])
+        finally:
+            app.close()
 
 
 if __name__ == "__main__":
