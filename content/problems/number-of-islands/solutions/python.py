@@ -3,7 +3,7 @@ class Solution:
         rows, cols = len(grid), len(grid[0])
         seen = set()
 
-        def sink(r: int, c: int) -> None:
+        def explore(r: int, c: int) -> None:
             # Breadth-first over one island, marking every square of it as seen.
             queue = deque([(r, c)])
             seen.add((r, c))
@@ -19,5 +19,5 @@ class Solution:
             for c in range(cols):
                 if grid[r][c] == "1" and (r, c) not in seen:
                     islands += 1
-                    sink(r, c)
+                    explore(r, c)
         return islands
