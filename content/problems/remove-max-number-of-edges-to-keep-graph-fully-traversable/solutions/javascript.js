@@ -25,19 +25,19 @@ function maxNumEdgesToRemove(n, edges) {
       return true;
     }
   }
-  const alice = new Groups();
-  const bob = new Groups();
+  const first = new Groups();
+  const second = new Groups();
   let removable = 0;
   // Edges both can use are worth the most, so they are considered before any private edge.
   for (const [type, u, v] of edges) {
     if (type !== 3) continue;
-    const a = alice.join(u, v);
-    const b = bob.join(u, v);
+    const a = first.join(u, v);
+    const b = second.join(u, v);
     if (!a && !b) removable++;
   }
   for (const [type, u, v] of edges) {
-    if (type === 1 && !alice.join(u, v)) removable++;
-    if (type === 2 && !bob.join(u, v)) removable++;
+    if (type === 1 && !first.join(u, v)) removable++;
+    if (type === 2 && !second.join(u, v)) removable++;
   }
-  return alice.count === 1 && bob.count === 1 ? removable : -1;
+  return first.count === 1 && second.count === 1 ? removable : -1;
 }

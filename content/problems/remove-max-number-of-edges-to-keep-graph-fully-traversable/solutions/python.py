@@ -16,23 +16,23 @@ class Solution:
             parent[ra] = rb
             return True
 
-        alice, bob = make(), make()
-        kept = alice_links = bob_links = 0
+        first, second = make(), make()
+        kept = first_links = second_links = 0
         # Shared edges first: one of them can replace two private ones.
         for kind, u, v in sorted(edges, key=lambda e: -e[0]):
             if kind == 3:
-                joined_a, joined_b = union(alice, u, v), union(bob, u, v)
-                if joined_a or joined_b:
+                joined_first, joined_second = union(first, u, v), union(second, u, v)
+                if joined_first or joined_second:
                     kept += 1
-                alice_links += joined_a
-                bob_links += joined_b
-            elif kind == 1 and union(alice, u, v):
+                first_links += joined_first
+                second_links += joined_second
+            elif kind == 1 and union(first, u, v):
                 kept += 1
-                alice_links += 1
-            elif kind == 2 and union(bob, u, v):
+                first_links += 1
+            elif kind == 2 and union(second, u, v):
                 kept += 1
-                bob_links += 1
-        # Each person needs n - 1 joining edges to connect all n nodes.
-        if alice_links < n - 1 or bob_links < n - 1:
+                second_links += 1
+        # Each company needs n - 1 joining edges to connect all n nodes.
+        if first_links < n - 1 or second_links < n - 1:
             return -1
         return len(edges) - kept
