@@ -2,20 +2,20 @@ class Solution:
     def maxScore(self, nums: List[int]) -> int:
         m = len(nums)
         pair_gcd = [[gcd(a, b) for b in nums] for a in nums]
+        everything = (1 << m) - 1
 
         @lru_cache(maxsize=None)
         def best(used: int) -> int:
-            # The round number follows from how many elements the mask has used.
-            round_no = bin(used).count("1") // 2 + 1
-            if round_no > m // 2:
+            # used: a mask of the elements already removed; the round number follows from how many there are.
+            if used == everything:
                 return 0
-            # The lowest unused element must be paired in some round; pair it now with every choice.
-            first = next(i for i in range(m) if not used >> i & 1)
-            result = 0
-            for j in range(first + 1, m):
-                if not used >> j & 1:
-                    score = round_no * pair_gcd[first][j] + best(used | 1 << first | 1 << j)
-                    result = max(result, score)
-            return result
+            round_no = bin(used).count("1") // 2 + 1
+            free = [i for i in range(m) if not used >> i & 1]
+            # The round's multiplier depends on when a pair is taken, so every remaining pair is tried now.
+            return max(
+                round_no * pair_gcd[i][j] + best(used | 1 << i | 1 << j)
+                for k, i in enumerate(free)
+                for j in free[k + 1:]
+            )
 
         return best(0)

@@ -3,8 +3,10 @@
  * @return {number}
  */
 function maxProduct(nums) {
-  // Between zeros, the best product is a prefix or a suffix of the segment, because dropping elements from
-  // the inside never helps. So scan products from both ends, restarting after every zero.
+  // Between zeros every factor is at least 1 in size, so a longer product is never smaller in size. With an
+  // even count of negatives the whole segment is best; with an odd count, the best drops everything up to the
+  // first negative or from the last one on. Either way it is a prefix or a suffix of the segment, so scan
+  // products from both ends, restarting after every zero.
   const n = nums.length;
   let best = -Infinity;
   let fromLeft = 1;
