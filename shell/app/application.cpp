@@ -30,22 +30,22 @@ bool automation_requested() {
   return value && std::string_view(value) == "true";
 }
 
-platform::WindowSpec window_spec(const context::WindowSettings& w, const Running& app) {
-  platform::WindowSpec spec;
-  spec.label = w.label;
-  spec.title = w.title;
-  spec.width = static_cast<int>(w.width);
-  spec.height = static_cast<int>(w.height);
-  spec.min_width = static_cast<int>(w.min_width);
-  spec.min_height = static_cast<int>(w.min_height);
-  spec.icon = app.context.default_window_icon.get();
-  spec.start_uri = std::string(names::kAppOrigin) + "/" + w.url;
-  spec.scripts = page_scripts(app.builder, app.calls->key_text());
-  spec.message_handler = std::string(kMessageHandlerName);
-  spec.data_directory = platform::user_data_directory(app.context.config.identifier);
-  spec.cache_directory = platform::user_cache_directory(app.context.config.identifier);
-  spec.automation = automation_requested();
-  return spec;
+platform::WindowOptions window_options(const context::WindowSettings& w, const Running& app) {
+  platform::WindowOptions options;
+  options.label = w.label;
+  options.title = w.title;
+  options.width = static_cast<int>(w.width);
+  options.height = static_cast<int>(w.height);
+  options.min_width = static_cast<int>(w.min_width);
+  options.min_height = static_cast<int>(w.min_height);
+  options.icon = app.context.default_window_icon.get();
+  options.start_uri = std::string(names::kAppOrigin) + "/" + w.url;
+  options.scripts = page_scripts(app.builder, app.calls->key_text());
+  options.message_handler = std::string(kMessageHandlerName);
+  options.data_directory = platform::user_data_directory(app.context.config.identifier);
+  options.cache_directory = platform::user_cache_directory(app.context.config.identifier);
+  options.automation = automation_requested();
+  return options;
 }
 
 }  // namespace
@@ -93,12 +93,12 @@ Expected<int> run(Builder builder, context::AppContext context, const TestHooks&
   (*backend)->run([&] {
     for (const context::WindowSettings& w : running.context.config.windows) {
       if (!w.create) continue;
-      platform::WindowSpec spec = window_spec(w, running);
-      if (!hooks.extra_page_script.empty()) spec.scripts.push_back(hooks.extra_page_script);
+      platform::WindowOptions options = window_options(w, running);
+      if (!hooks.extra_page_script.empty()) options.scripts.push_back(hooks.extra_page_script);
       Expected<void> created =
           hooks.fail_window
               ? Expected<void>(unexpected(std::string("the window could not be created (forced by a test build)")))
-              : (*backend)->create_window(spec);
+              : (*backend)->create_window(options);
       if (!created) {
         report(std::string(kFailedToSetup) + created.error());
         std::_Exit(101);

@@ -46,7 +46,7 @@ struct Reply {
 // Runs on a worker thread; nothing means the message gets no answer.
 using MessageHandler = std::function<std::optional<Reply>(const Message&)>;
 
-struct WindowSpec {
+struct WindowOptions {
   std::string label;
   std::string title;
   int width = 0, height = 0;          // of the content area
@@ -70,7 +70,7 @@ class Backend {
   virtual void register_scheme(std::string_view scheme, SchemeHandler handler) = 0;
   virtual void set_message_handler(MessageHandler handler) = 0;
 
-  virtual Expected<void> create_window(const WindowSpec& spec) = 0;
+  virtual Expected<void> create_window(const WindowOptions& options) = 0;
 
   // Runs the event loop; `ready` runs once it is running. Returns when the last window is gone.
   virtual void run(std::function<void()> ready) = 0;

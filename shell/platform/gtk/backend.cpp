@@ -123,15 +123,15 @@ class GtkBackend final : public Backend {
 
   void set_message_handler(MessageHandler handler) override { message_handler_ = std::move(handler); }
 
-  Expected<void> create_window(const WindowSpec& spec) override {
+  Expected<void> create_window(const WindowOptions& options) override {
     GObjectPtr<WebKitNetworkSession> session(
-        spec.data_directory ? webkit_network_session_new(spec.data_directory->c_str(),
-                                                         spec.cache_directory ? spec.cache_directory->c_str() : nullptr)
+        options.data_directory ? webkit_network_session_new(options.data_directory->c_str(),
+                                                         options.cache_directory ? options.cache_directory->c_str() : nullptr)
                             : retain(webkit_network_session_get_default()).release());
     if (!session) return unexpected(std::string("the web view's network session could not be created"));
 
     GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
-    for (const std::string& source : spec.scripts) {
+    for (const std::string& source : options.scripts) {
       WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
       webkit_user_content_manager_add_script(content.get(), script);
@@ -140,30 +140,30 @@ class GtkBackend final : public Backend {
 
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(), "network-session",
                                               session.get(), "user-content-manager", content.get(),
-                                              "is-controlled-by-automation", spec.automation, nullptr));
+                                              "is-controlled-by-automation", options.automation, nullptr));
     if (!view) return unexpected(std::string("the web view could not be created"));
-    g_object_set_data_full(G_OBJECT(view), kWindowLabelKey, new std::string(spec.label),
+    g_object_set_data_full(G_OBJECT(view), kWindowLabelKey, new std::string(options.label),
                            [](gpointer p) { delete static_cast<std::string*>(p); });
-    if (!spec.message_handler.empty() && message_handler_) {
+    if (!options.message_handler.empty() && message_handler_) {
       webkit_user_content_manager_register_script_message_handler_with_reply(content.get(),
-                                                                              spec.message_handler.c_str(), nullptr);
-      const std::string signal = "script-message-with-reply-received::" + spec.message_handler;
+                                                                              options.message_handler.c_str(), nullptr);
+      const std::string signal = "script-message-with-reply-received::" + options.message_handler;
       g_object_set_data(G_OBJECT(content.get()), "quorpel-view", view);
       g_signal_connect(content.get(), signal.c_str(), G_CALLBACK(&GtkBackend::on_message), this);
     }
-    if (spec.automation) automation_view_ = view;
+    if (options.automation) automation_view_ = view;
 
     GtkWidget* window = gtk_window_new();
-    gtk_window_set_title(GTK_WINDOW(window), spec.title.c_str());
-    gtk_window_set_default_size(GTK_WINDOW(window), spec.width, spec.height);
-    gtk_widget_set_size_request(GTK_WIDGET(view), spec.min_width, spec.min_height);
-    if (spec.icon) use_icon(GTK_WINDOW(window), *spec.icon);
+    gtk_window_set_title(GTK_WINDOW(window), options.title.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(window), options.width, options.height);
+    gtk_widget_set_size_request(GTK_WIDGET(view), options.min_width, options.min_height);
+    if (options.icon) use_icon(GTK_WINDOW(window), *options.icon);
     gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(view));
     g_signal_connect(window, "destroy", G_CALLBACK(&GtkBackend::on_window_destroyed), this);
     g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_window_destroy), window);
     ++open_windows_;
 
-    webkit_web_view_load_uri(view, spec.start_uri.c_str());
+    webkit_web_view_load_uri(view, options.start_uri.c_str());
     gtk_window_present(GTK_WINDOW(window));
     gtk_widget_grab_focus(GTK_WIDGET(view));
     return {};
