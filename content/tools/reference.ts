@@ -4,39 +4,30 @@ import { readFile, readdir } from "node:fs/promises";
 import { existsSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import path from "node:path";
+import { kindOf, type CompareMode, type RunnableSource as PageSource } from "../../site/catalogue/runnable.ts";
 import { runJsCases } from "../../site/runner/js-cases.ts";
 import { nodeJsContext, nodePython } from "../../site/runner/node-host.ts";
 import type { JsonValue, RunLanguage, RunRequest, RunResult } from "../../site/runner/protocol.ts";
 import { isInterpreterCrash, runPythonCases } from "../../site/runner/python-cases.ts";
 import { answersMatch } from "../../site/workspace/answers.ts";
 
-export type Kind = "plain" | "tree" | "list";
-export type Compare = "exact" | "unordered" | "unordered-deep";
-export interface Param { name: string; pythonType: string }
-export interface RunnableSource {
-  fn: { name: string; params: Param[]; returnType: string };
-  compare: Compare;
-  cases: { args: unknown[]; expected?: unknown; why: string }[];
+/** runnable.json while it is being written: expected values may still be missing. */
+export interface RunnableSource extends Omit<PageSource, "cases"> {
+  cases: { args: JsonValue[]; expected?: JsonValue; why: string }[];
 }
 export interface Outcome { actual?: unknown; error?: string; stdout: string }
 
 export const CONTENT_DIR = fileURLToPath(new URL("..", import.meta.url));
 export const PROBLEMS_DIR = path.join(CONTENT_DIR, "problems");
 
-export function kindOf(annotation: string): Kind {
-  if (annotation.includes("TreeNode")) return "tree";
-  if (annotation.includes("ListNode")) return "list";
-  return "plain";
+export async function runnableSlugs(problemsDir = PROBLEMS_DIR): Promise<string[]> {
+  if (!existsSync(problemsDir)) return [];
+  const slugs = await readdir(problemsDir);
+  return slugs.filter((s) => existsSync(path.join(problemsDir, s, "runnable.json"))).sort();
 }
 
-export async function runnableSlugs(): Promise<string[]> {
-  if (!existsSync(PROBLEMS_DIR)) return [];
-  const slugs = await readdir(PROBLEMS_DIR);
-  return slugs.filter((s) => existsSync(path.join(PROBLEMS_DIR, s, "runnable.json"))).sort();
-}
-
-export async function loadProblem(slug: string) {
-  const dir = path.join(PROBLEMS_DIR, slug);
+export async function loadProblem(slug: string, problemsDir = PROBLEMS_DIR) {
+  const dir = path.join(problemsDir, slug);
   const runnable = JSON.parse(await readFile(path.join(dir, "runnable.json"), "utf8")) as RunnableSource;
   const read = async (f: string) => (existsSync(path.join(dir, f)) ? readFile(path.join(dir, f), "utf8") : null);
   return { dir, runnable, python: await read("solutions/python.py"), javascript: await read("solutions/javascript.js") };
@@ -101,6 +92,29 @@ export async function runJavaScript(code: string, problem: RunnableSource): Prom
 
 // ---- Answers are judged by the workspace's own checker, so the content check and the problem page agree ----
 
-export function matches(actual: unknown, expected: unknown, mode: Compare): boolean {
+export function matches(actual: unknown, expected: unknown, mode: CompareMode): boolean {
   return answersMatch(actual as JsonValue | undefined, expected as JsonValue, mode);
+}
+
+function failures(outcomes: Outcome[], r: RunnableSource): string[] {
+  return outcomes.flatMap((o, i) =>
+    o.error !== undefined ? [`case ${i + 1}: ${o.error}`]
+    : r.cases[i].expected === undefined ? [`case ${i + 1}: no expected value`]
+    : !matches(o.actual, r.cases[i].expected, r.compare) ? [`case ${i + 1}: got ${JSON.stringify(o.actual)}, expected ${JSON.stringify(r.cases[i].expected)}`]
+    : []);
+}
+
+/** Both reference solutions of one problem against its stored cases: one line per failure, none when all pass. */
+export async function checkProblem(slug: string, problemsDir = PROBLEMS_DIR): Promise<string[]> {
+  const { runnable, python, javascript } = await loadProblem(slug, problemsDir);
+  const found: string[] = [];
+  for (const [lang, code, run] of [["python", python, runPython], ["javascript", javascript, runJavaScript]] as const) {
+    let lines: string[];
+    if (!code) lines = ["reference solution missing"];
+    else {
+      try { lines = failures(await run(code, runnable), runnable); } catch (e) { lines = [String(e)]; }
+    }
+    found.push(...lines.map((line) => `${slug} (${lang}): ${line}`));
+  }
+  return found;
 }
