@@ -159,7 +159,11 @@ class App:
         inspector = free_port()
         self.launch(*args, **{NAMES["automationVariable"]: "true", "WEBKIT_INSPECTOR_SERVER": f"127.0.0.1:{inspector}",
                               **extra_env})
-        self.attach(inspector)
+        try:
+            self.attach(inspector)
+        except BaseException:
+            self.close()  # a failed start leaves no driver, bus or program behind
+            raise
         return self
 
     def close_window(self, timeout=20):
@@ -270,8 +274,10 @@ class App:
 
     def close(self):
         self.stop()
-        self.bus.close()
-        if self.stderr_path:
+        if self.bus:
+            self.bus.close()
+            self.bus = None
+        if self.stderr_path and os.path.exists(self.stderr_path):
             os.unlink(self.stderr_path)
         if self.own_home:
             shutil.rmtree(self.home, ignore_errors=True)
