@@ -94,8 +94,3 @@ export function codeGroupIds(slug: string, count: number): string[] {
   }
   return ids;
 }
-
-/** Without a known video id the page offers a search on the video site instead; we never invent an id. */
-export function videoSearchLink(problem: Problem): string {
-  return `https://www.youtube.com/results?search_query=${encodeURIComponent(`${problem.title} walkthrough`)}`;
-}

@@ -6,6 +6,7 @@ import "@xyflow/react/dist/style.css";
 import type { TopicCounts } from "../engine/index.ts";
 import { NODE_HEIGHT, NODE_WIDTH, ROADMAP_LEVELS, topicEdges, topicNodes, type TopicGraphNode } from "./graph-layout.ts";
 import { TopicNodeButton } from "./TopicNodeButton.tsx";
+import { useDocumentTheme } from "../workspace/use-document-theme.ts";
 
 export const WIDE_QUERY = "(min-width: 640px)";
 
@@ -53,6 +54,8 @@ function useWide(): boolean {
 
 export function RoadmapGraph({ counts, selected, onSelect }: RoadmapGraphProps) {
   const wide = useWide();
+  // The canvas follows the page's theme, not the system's: the header's toggle may differ from the system.
+  const theme = useDocumentTheme();
   const nodes = useMemo(() => topicNodes(counts, selected, onSelect), [counts, selected, onSelect]);
   const edges = useMemo(() => topicEdges(counts), [counts]);
   // A topic without problems here is disabled on its card; the canvas's own node click must not open it either.
@@ -67,6 +70,7 @@ export function RoadmapGraph({ counts, selected, onSelect }: RoadmapGraphProps) 
           nodes={nodes}
           edges={edges}
           nodeTypes={NODE_TYPES}
+          colorMode={theme}
           nodesDraggable={false}
           nodesConnectable={false}
           elementsSelectable={false}

@@ -1,7 +1,7 @@
 // A problem's video link with a play mark, opening in a new window (the desktop app hands it to the system
 // browser). Without a known video id it searches the video site for a walkthrough instead.
 import type { Problem } from "../catalogue/catalogue.ts";
-import { videoLink } from "./video-link.ts";
+import { videoLink } from "../catalogue/video-link.ts";
 
 export interface VideoLinkCellProps {
   problem: Pick<Problem, "title" | "video">;

@@ -1,6 +1,6 @@
 // Where a problem's video link goes: its walkthrough's watch page, or, where we know no video id, a search for
 // one on the same site. We never make up an id.
-import type { Problem } from "../catalogue/catalogue.ts";
+import type { Problem } from "./catalogue.ts";
 
 export interface VideoLink {
   href: string;
