@@ -3,7 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 npm run build
-if [ -f shell/CMakeLists.txt ]; then
-  cmake -S shell -B build/shell -DCMAKE_BUILD_TYPE=Release
-  cmake --build build/shell -j "$(nproc)"
-fi
+cmake -S shell -B build/shell -DCMAKE_BUILD_TYPE=Release
+cmake --build build/shell -j "$(nproc)"

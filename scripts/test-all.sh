@@ -7,6 +7,4 @@ bash scripts/build-all.sh
 npm test
 npm run content:verify
 npm run test:pages
-if [ -d build/shell ]; then
-  ctest --test-dir build/shell --output-on-failure
-fi
+ctest --test-dir build/shell --output-on-failure

@@ -4,7 +4,7 @@ import { readFile, readdir } from "node:fs/promises";
 import { existsSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import path from "node:path";
-import { kindOf, type CompareMode, type RunnableSource as PageSource } from "../../site/catalogue/runnable.ts";
+import { toRunnable, type CompareMode, type RunnableSource as PageSource } from "../../site/catalogue/runnable.ts";
 import { runJsCases } from "../../site/runner/js-cases.ts";
 import { nodeJsContext, nodePython } from "../../site/runner/node-host.ts";
 import type { JsonValue, RunLanguage, RunRequest, RunResult } from "../../site/runner/protocol.ts";
@@ -57,12 +57,7 @@ function requestFor(language: RunLanguage, code: string, problem: RunnableSource
   return {
     language,
     code,
-    fn: {
-      name: problem.fn.name,
-      params: problem.fn.params.map((p) => ({ ...p, kind: kindOf(p.pythonType) })),
-      returnType: problem.fn.returnType,
-      returnKind: kindOf(problem.fn.returnType),
-    },
+    fn: toRunnable({ ...problem, cases: [] }).fn,
     // A solution may change its arguments in place; the loaded problem stays as written.
     cases: structuredClone(problem.cases).map((c) => ({ args: c.args as JsonValue[], expected: (c.expected ?? null) as JsonValue })),
     // Nothing enforces it here: the limit belongs to the browser runner, which can stop a worker.

@@ -37,10 +37,6 @@ export const EXPLANATION_LANGUAGES: readonly LanguageId[] = [
 
 const BY_ID = new Map(SOLUTION_LANGUAGES.map((l) => [l.id, l]));
 
-export function isLanguageId(text: string): text is LanguageId {
-  return BY_ID.has(text as LanguageId);
-}
-
 export function languageLabel(id: LanguageId): string {
   return BY_ID.get(id)!.label;
 }
