@@ -1,12 +1,16 @@
-// Runs both reference solutions of every runnable problem (or the slugs given) against the stored cases.
-import { checkProblem, runnableSlugs } from "./reference.ts";
+// Runs both reference solutions of every runnable problem against its stored cases, and of every design
+// problem against its examples (or of the slugs given).
+import { checkProblem, designSlugs, runnableSlugs } from "./reference.ts";
 
-const slugs = process.argv.length > 2 ? process.argv.slice(2) : await runnableSlugs();
+const runnable = await runnableSlugs();
+const design = await designSlugs();
+const slugs = process.argv.length > 2 ? process.argv.slice(2) : [...runnable, ...design].sort();
 let count = 0;
 for (const slug of slugs) {
   const found = await checkProblem(slug);
   for (const line of found) console.error(line);
   count += found.length;
 }
-console.log(`reference solutions: ${slugs.length} runnable problems checked in Python and JavaScript, ${count} failure(s)`);
+const kinds = process.argv.length > 2 ? `${slugs.length} problems` : `${runnable.length} runnable and ${design.length} design problems`;
+console.log(`reference solutions: ${kinds} checked in Python and JavaScript, ${count} failure(s)`);
 process.exit(count ? 1 : 0);

@@ -22,6 +22,7 @@ export function readProblemFiles(dir: string): ProblemFiles | null {
   return {
     statement: read("statement.md"),
     runnable: read("runnable.json"),
+    examples: read("examples.json"),
     hints: read("hints.json"),
     reason: read("reason.txt"),
     explanation: read("explanation.md"),

@@ -17,30 +17,19 @@ Keep a stack.
 - Python: class \`MinStack\` with \`push(val: int) -> None\` and \`getMin() -> int\`
 - JavaScript: class \`MinStack\` with \`push(val)\` and \`getMin()\`
 
-### Examples
-
-### Example 1
-
-Input: \`["MinStack", "push"], [[], [1]]\`
-Output: \`[null, null]\`
-Why: one.
-
-### Example 2
-
-Input: \`["MinStack"], [[]]\`
-Output: \`[null]\`
-Why: two.
-
-### Example 3
-
-Input: \`["MinStack"], [[]]\`
-Output: \`[null]\`
-Why: three.
-
 ### Constraints
 
 - \`1 <= val\`
 `;
+
+const designExamples = JSON.stringify({
+  class: "MinStack",
+  examples: [
+    { calls: [["MinStack"], ["push", 4], ["getMin"]], expected: [null, null, 4], why: "One value." },
+    { calls: [["MinStack"], ["push", "a b"], ["getMin"]], expected: [null, null, "a b"], why: "A text." },
+    { calls: [["MinStack"], ["push", [1, 2]], ["getMin"]], expected: [null, null, [1, 2]], why: "An array." },
+  ],
+});
 
 const hints = JSON.stringify({ complexity: "<p>You should aim for a solution with <code>O(1)</code> time.</p>", items: ["<p>One.</p>", "<p>Two.</p>"] });
 
@@ -51,12 +40,48 @@ describe("which parts a problem may have", () => {
     expect(content).toMatchObject({ statement: null, hints: null, explanation: null, solutions: [], runnable: null, premium: false });
   });
 
-  test("a design problem writes its whole outline and has no record", () => {
-    const { content, issues } = buildProblemContent(problem("min-stack"), files({ statement: designStatement, hints }), none, null);
+  test("a design problem writes all but its Examples, which come from examples.json; it has no record", () => {
+    const solutions = new Map([["python.py", "p"], ["javascript.js", "j"]]);
+    const { content, issues } = buildProblemContent(problem("min-stack"), files({ statement: designStatement, examples: designExamples, hints, solutions }), none, null);
     expect(issues).toEqual([]);
-    expect(content.statement).toBe(designStatement);
+    expect(content.statement).toBe(designStatement.replace("### Constraints", `### Examples
+
+### Example 1
+
+Input: \`MinStack(), push(4), getMin()\`
+Output: \`[null, null, 4]\`
+Why: One value.
+
+### Example 2
+
+Input: \`MinStack(), push("a b"), getMin()\`
+Output: \`[null, null, "a b"]\`
+Why: A text.
+
+### Example 3
+
+Input: \`MinStack(), push([1, 2]), getMin()\`
+Output: \`[null, null, [1, 2]]\`
+Why: An array.
+
+### Constraints`));
     expect(content.hints?.items).toHaveLength(2);
-    expect(rules("min-stack", files({ statement: designStatement, runnable: "{}" }))).toMatch(/runnable.json: this problem has no runnable record/);
+    expect(content.runnable).toBeNull();
+    expect(rules("min-stack", files({ statement: designStatement, examples: designExamples, runnable: "{}", solutions }))).toMatch(/runnable.json: this problem has no runnable record/);
+  });
+
+  test.each([
+    ["no examples.json", files({ statement: designStatement }), /examples.json: a design problem's statement needs examples.json/],
+    ["written examples besides examples.json", files({ statement: designStatement.replace("### Constraints", "### Examples\n\n### Constraints"), examples: designExamples }), /the headings are "Task", "Function", "Constraints" in this order \(the build adds the Examples from examples.json\)/],
+    ["no reference solutions", files({ statement: designStatement, examples: designExamples }), /solutions\/python.py: a design problem has Python and JavaScript reference solutions/],
+    ["two examples", files({ examples: JSON.stringify({ ...JSON.parse(designExamples), examples: JSON.parse(designExamples).examples.slice(1) }) }), /"examples" is an array of three examples/],
+    ["a first call that is not the constructor", files({ examples: designExamples.replace('[["MinStack"],["push",4]', '[["push",4],["MinStack"]') }), /example 1, call 1: the first call, and only the first, constructs MinStack[\s\S]*example 1, call 2/],
+    ["an expected value missing", files({ examples: designExamples.replace("[null,null,4]", "[null,4]") }), /example 1 has 2 expected value\(s\) for 3 call\(s\)/],
+    ["an object argument", files({ examples: designExamples.replace('["push",4]', '["push",{"a":4}]') }), /example 1, call 2 push: argument 1 is not a plain value/],
+    ["a tree argument with an untaken entry", files({ examples: designExamples.replace('"class":"MinStack"', '"class":"MinStack","kinds":{"push":["tree"]}').replace('["push",[1,2]]', '["push",[null,1]]') }), /the tree \[null, 1\] has entries that no node takes/],
+    ["a Why of two lines", files({ examples: designExamples.replace("One value.", "One\\nvalue.") }), /example 1 has a one-line "why"/],
+  ])("a design problem's examples: %s", (_name, f, rule) => {
+    expect(rules("min-stack", f)).toMatch(rule);
   });
 
   test.each([
@@ -67,6 +92,7 @@ describe("which parts a problem may have", () => {
     ["a reason of two lines", "concatenation-of-array", files({ reason: "One.\nTwo.\n" }), /one sentence on one line/],
     ["an explanation of a javascript exercise", "counter", files({ explanation: "## Prerequisites\n" }), /the javascript exercises have no explanation/],
     ["a runnable record of a javascript exercise", "counter", files({ runnable: "{}" }), /the javascript exercises have no runnable record/],
+    ["examples.json on a problem that is no design problem", "candy", files({ examples: "{}" }), /examples.json: only the design problems have examples.json/],
     ["an unknown file", "candy", files({ unknown: ["notes.txt"] }), /problems\/candy\/notes.txt: not part of a problem folder/],
     ["an unknown solution language", "candy", files({ solutions: new Map([["perl.pl", "1"]]) }), /solutions\/perl.pl: a solution file is one of/],
     ["hints that are not HTML fragments as written", "min-stack", files({ hints: '{"complexity": "Aim low.", "items": []}' }), /begins "You should aim for a solution"[\s\S]*2 to 5 hints, not 0/],

@@ -1,6 +1,7 @@
 // One problem's page content, built from the files of its folder and checked against every content rule.
 // A part that is not written yet is simply absent; a part that is written but breaks a rule is an issue.
 import type { Problem } from "./catalogue.ts";
+import { checkDesignExamples, type DesignExamplesSource } from "./design-examples.ts";
 import { checkExplanation, splitExplanation, type ExplanationBlock } from "./explanation.ts";
 import type { Issue } from "./issues.ts";
 import { SOLUTION_LANGUAGES, solutionFileName, type LanguageId } from "./languages.ts";
@@ -8,7 +9,7 @@ import { htmlProblems } from "./markdown.ts";
 import type { Neighbours } from "./neighbours.ts";
 import { toRunnable, type RunnableProblem, type RunnableSource } from "./runnable.ts";
 import { checkRunnableSource } from "./runnable-check.ts";
-import { EXTRA_TOPIC, isRunnable, SINGLE_CASE } from "./runnable-sets.ts";
+import { DESIGN, EXTRA_TOPIC, isRunnable, SINGLE_CASE } from "./runnable-sets.ts";
 import { checkStatement, composeStatement, type StatementShape } from "./statement.ts";
 
 export interface HintSet {
@@ -40,6 +41,8 @@ export interface ProblemContent {
 export interface ProblemFiles {
   statement?: string;
   runnable?: string;
+  /** examples.json of a design problem. */
+  examples?: string;
   hints?: string;
   reason?: string;
   explanation?: string;
@@ -49,7 +52,7 @@ export interface ProblemFiles {
   unknown: readonly string[];
 }
 
-export const FOLDER_FILES = ["statement.md", "runnable.json", "hints.json", "reason.txt", "explanation.md", "solutions"] as const;
+export const FOLDER_FILES = ["statement.md", "runnable.json", "examples.json", "hints.json", "reason.txt", "explanation.md", "solutions"] as const;
 
 const onList = (p: Problem, list: string) => (p.lists as readonly string[]).includes(list);
 export const wantsHints = (p: Problem) => onList(p, "core150");
@@ -163,15 +166,33 @@ export function buildProblemContent(
   }
   if (source) content.runnable = toRunnable(source);
 
+  const designWanted = DESIGN.has(problem.slug);
+  let design: DesignExamplesSource | null = null;
+  if (files.examples !== undefined) {
+    const file = `${dir}/examples.json`;
+    if (!designWanted) issues.push({ file, rule: "only the design problems have examples.json" });
+    else {
+      const data = parseJson(files.examples, file, issues);
+      if (data !== undefined) {
+        const found = checkDesignExamples(data, files.examples, file);
+        issues.push(...found);
+        if (found.length === 0) design = data as DesignExamplesSource;
+      }
+    }
+  }
+
   if (files.statement !== undefined) {
     const file = `${dir}/statement.md`;
-    const shape: StatementShape = !runnableWanted ? "written" : SINGLE_CASE.has(problem.slug) ? "own-examples" : "generated";
+    const shape: StatementShape = designWanted ? "design" : !runnableWanted ? "written" : SINGLE_CASE.has(problem.slug) ? "own-examples" : "generated";
     if (runnableWanted && files.runnable === undefined) {
       issues.push({ file: `${dir}/runnable.json`, rule: "a runnable problem's statement needs runnable.json, which gives its Function and Examples" });
     }
+    if (designWanted && files.examples === undefined) {
+      issues.push({ file: `${dir}/examples.json`, rule: "a design problem's statement needs examples.json, which gives its Examples" });
+    }
     const found = checkStatement(files.statement, file, { shape, javascriptOnly: problem.topic === EXTRA_TOPIC, runnable: source });
     issues.push(...found);
-    if (found.length === 0 && (shape === "written" || source)) content.statement = composeStatement(files.statement, shape, source);
+    if (found.length === 0 && (shape === "written" || source || design)) content.statement = composeStatement(files.statement, shape, source, design);
   }
 
   if (files.hints !== undefined) {
@@ -204,9 +225,10 @@ export function buildProblemContent(
     const code = files.solutions.get(solutionFileName(l.id));
     return code !== undefined && code.trim() !== "" ? [{ lang: l.id, code: code.replace(/\s+$/, "") }] : [];
   });
-  if (files.runnable !== undefined && runnableWanted && !pending) {
+  const kind = files.runnable !== undefined && runnableWanted && !pending ? "runnable" : files.examples !== undefined && designWanted ? "design" : null;
+  if (kind) {
     for (const lang of ["python", "javascript"] as const) {
-      if (!files.solutions.has(solutionFileName(lang))) issues.push({ file: `${dir}/solutions/${solutionFileName(lang)}`, rule: "a runnable problem has Python and JavaScript reference solutions" });
+      if (!files.solutions.has(solutionFileName(lang))) issues.push({ file: `${dir}/solutions/${solutionFileName(lang)}`, rule: `a ${kind} problem has Python and JavaScript reference solutions` });
     }
   }
   return { content, issues };

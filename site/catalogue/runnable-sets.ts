@@ -16,9 +16,11 @@ export const UNORDERED_DEEP: ReadonlySet<string> = new Set([
   "combination-sum-ii", "find-critical-and-pseudo-critical-edges-in-minimum-spanning-tree",
 ]);
 
-/** Problems of the roadmap topics without a runnable record; the whole javascript topic has none either. */
-export const NOT_RUNNABLE: ReadonlySet<string> = new Set([
-  // design problems: a class whose operations are called in sequence
+/**
+ * Design problems: a class whose operations are called in sequence. Their examples live in examples.json (the
+ * calls in order and what each returns), from which the build writes the statement's Examples.
+ */
+export const DESIGN: ReadonlySet<string> = new Set([
   "range-sum-query-immutable", "design-hashset", "design-hashmap", "insert-delete-getrandom-o1",
   "range-sum-query-2d-immutable", "design-parking-system", "design-underground-system", "implement-stack-using-queues",
   "min-stack", "online-stock-span", "maximum-frequency-stack", "time-based-key-value-store", "lfu-cache",
@@ -26,6 +28,11 @@ export const NOT_RUNNABLE: ReadonlySet<string> = new Set([
   "binary-search-tree-iterator", "implement-trie-prefix-tree", "design-add-and-search-words-data-structure",
   "kth-largest-element-in-a-stream", "design-twitter", "seat-reservation-manager", "find-median-from-data-stream",
   "data-stream-as-disjoint-intervals", "detect-squares",
+]);
+
+/** Problems of the roadmap topics without a runnable record; the whole javascript topic has none either. */
+export const NOT_RUNNABLE: ReadonlySet<string> = new Set([
+  ...DESIGN,
   // pairs of functions of which one undoes the other
   "encode-and-decode-strings", "encode-and-decode-tinyurl", "serialize-and-deserialize-binary-tree",
   // in place: the answer is the changed argument

@@ -112,5 +112,10 @@ export function exampleLines(fn: FunctionSignature, c: { args: JsonValue[]; expe
 /** "Examples" and "Example 1" to "Example 3", one per case. */
 export function examplesSection(source: RunnableSource): string {
   const fn = toRunnable(source).fn;
-  return ["### Examples\n", ...source.cases.map((c, i) => `### Example ${i + 1}\n\n${exampleLines(fn, c)}\n`)].join("\n");
+  return examplesSectionOf(source.cases.map((c) => exampleLines(fn, c)));
+}
+
+/** "Examples" and one numbered section per paragraph of example lines. */
+export function examplesSectionOf(paragraphs: string[]): string {
+  return ["### Examples\n", ...paragraphs.map((lines, i) => `### Example ${i + 1}\n\n${lines}\n`)].join("\n");
 }

@@ -2,6 +2,7 @@
 // sections filled in from runnable.json.
 import type { Issue } from "./issues.ts";
 import { checkProse, lineOf, parseMarkdown, textOf, type MdNode } from "./markdown.ts";
+import { designExamplesSection, type DesignExamplesSource } from "./design-examples.ts";
 import { examplesSection, exampleLines, functionSection, toRunnable, type RunnableSource } from "./runnable.ts";
 
 export const STATEMENT_HEADINGS = ["Task", "Function", "Examples", "Example 1", "Example 2", "Example 3", "Constraints"] as const;
@@ -9,21 +10,34 @@ export const STATEMENT_HEADINGS = ["Task", "Function", "Examples", "Example 1", 
 export type StatementShape =
   | "written" // no runnable record: the author writes all seven sections
   | "generated" // runnable: Task and Constraints only; the build adds Function and Examples
-  | "own-examples"; // runnable, but the examples cannot all be cases: everything but Function
+  | "own-examples" // runnable, but the examples cannot all be cases: everything but Function
+  | "design"; // a design problem: everything but Examples, which the build writes from examples.json
 
 const HEADINGS_OF: Record<StatementShape, readonly string[]> = {
   "written": STATEMENT_HEADINGS,
   "generated": ["Task", "Constraints"],
   "own-examples": STATEMENT_HEADINGS.filter((h) => h !== "Function"),
+  "design": ["Task", "Function", "Constraints"],
 };
 
-/** The full statement: the source, with the sections that runnable.json determines put in their places. */
-export function composeStatement(source: string, shape: StatementShape, runnable: RunnableSource | null): string {
-  if (shape === "written" || !runnable) return source;
-  const before = shape === "generated" ? "### Constraints" : "### Examples";
+/**
+ * The full statement: the source, with the sections that runnable.json or examples.json determine put in their
+ * places.
+ */
+export function composeStatement(source: string, shape: StatementShape, runnable: RunnableSource | null, design: DesignExamplesSource | null = null): string {
+  let before: string;
+  let inserted: string;
+  if (shape === "design" && design) {
+    before = "### Constraints";
+    inserted = `${designExamplesSection(design)}\n`;
+  } else if ((shape === "generated" || shape === "own-examples") && runnable) {
+    before = shape === "generated" ? "### Constraints" : "### Examples";
+    inserted = shape === "generated" ? `${functionSection(toRunnable(runnable).fn)}\n${examplesSection(runnable)}\n` : `${functionSection(toRunnable(runnable).fn)}\n`;
+  } else {
+    return source;
+  }
   const lines = source.split("\n");
   const at = lines.findIndex((l) => l.trimEnd() === before);
-  const inserted = shape === "generated" ? `${functionSection(toRunnable(runnable).fn)}\n${examplesSection(runnable)}\n` : `${functionSection(toRunnable(runnable).fn)}\n`;
   return [...lines.slice(0, at), ...inserted.split("\n").slice(0, -1), ...lines.slice(at)].join("\n");
 }
 
@@ -60,7 +74,8 @@ export function checkStatement(source: string, file: string, ctx: StatementConte
   const wanted = HEADINGS_OF[ctx.shape];
   const titles = found.map((s) => s.title);
   if (titles.join("|") !== wanted.join("|")) {
-    const why = ctx.shape === "generated" ? " (the build adds Function and Examples from runnable.json)" : "";
+    const why = ctx.shape === "generated" ? " (the build adds Function and Examples from runnable.json)"
+      : ctx.shape === "design" ? " (the build adds the Examples from examples.json)" : "";
     add(`the headings are ${wanted.map((h) => `"${h}"`).join(", ")} in this order${why}; found ${titles.map((h) => `"${h}"`).join(", ") || "none"}`, found[0]?.heading);
     return issues;
   }

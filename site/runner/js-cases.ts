@@ -19,7 +19,7 @@ const NAME = /^[A-Za-z_$][A-Za-z0-9_$]*$/;
 const { stringify } = JSON;
 
 // Plain constructor functions, so that a user's own top-level declaration of the same name replaces them.
-const NODE_DECLARATIONS = `function TreeNode(val, left, right) {
+export const NODE_DECLARATIONS = `function TreeNode(val, left, right) {
   this.val = val === undefined ? 0 : val;
   this.left = left === undefined ? null : left;
   this.right = right === undefined ? null : right;
