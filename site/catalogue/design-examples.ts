@@ -4,7 +4,7 @@ import type { JsonValue, ValueKind } from "../runner/protocol.ts";
 import type { Issue } from "./issues.ts";
 import { checkProse, parseMarkdown } from "./markdown.ts";
 import { examplesSectionOf, formatValue, inlineCode } from "./runnable.ts";
-import { treeEntriesAllTaken } from "./runnable-check.ts";
+import { lineFinder, treeEntriesAllTaken } from "./runnable-check.ts";
 
 /** One call: the method's name (the class's own name for the constructor), then its arguments. */
 export type DesignCall = [string, ...JsonValue[]];
@@ -51,15 +51,6 @@ function plainProblem(value: unknown): boolean {
   if (typeof value === "number") return !Number.isFinite(value) || (Number.isInteger(value) && !Number.isSafeInteger(value));
   if (typeof value === "string") return !/^[\x00-\x7f]*$/.test(value);
   return typeof value !== "boolean";
-}
-
-function lineFinder(text: string) {
-  const lines = text.split("\n");
-  return (needle: string, nth = 0): number | undefined => {
-    let seen = 0;
-    for (let i = 0; i < lines.length; i++) if (lines[i].includes(needle) && seen++ === nth) return i + 1;
-    return undefined;
-  };
 }
 
 /** Every rule of examples.json that a machine can check. `text` is the file as written, for line numbers. */

@@ -19,7 +19,8 @@ export function treeEntriesAllTaken(values: readonly (number | null)[]): boolean
   return i >= values.length;
 }
 
-function lineFinder(text: string) {
+/** The number of the nth line of `text` that holds a needle, to place an issue in a JSON file. */
+export function lineFinder(text: string) {
   const lines = text.split("\n");
   return (needle: string, nth = 0): number | undefined => {
     let seen = 0;
