@@ -1,18 +1,23 @@
 const SHORT_HOST = "http://tiny.example/";
-const ALPHABET = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+const DIGITS = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const urlOfCode = new Map();
+
+// The n-th address gets n written in base 62: codes are short, and no two addresses share one.
+function codeFor(n) {
+  let code = "";
+  do {
+    code = DIGITS[n % DIGITS.length] + code;
+    n = Math.floor(n / DIGITS.length);
+  } while (n > 0);
+  return code;
+}
 
 /**
  * @param {string} longUrl
  * @return {string}
  */
 function encode(longUrl) {
-  // A random six-character code; draw again on the rare collision.
-  let code;
-  do {
-    code = "";
-    for (let i = 0; i < 6; i++) code += ALPHABET[Math.floor(Math.random() * ALPHABET.length)];
-  } while (urlOfCode.has(code));
+  const code = codeFor(urlOfCode.size);
   urlOfCode.set(code, longUrl);
   return SHORT_HOST + code;
 }

@@ -3,11 +3,17 @@
  * @return {number}
  */
 function majorityElement(nums) {
-  const counts = new Map();
+  // Pair off two different values at a time and drop both: the majority outnumbers all the
+  // others together, so it is the value left unpaired at the end.
+  let leader = nums[0];
+  let lead = 0;
   for (const x of nums) {
-    const c = (counts.get(x) ?? 0) + 1;
-    if (c > nums.length / 2) return x;
-    counts.set(x, c);
+    if (x === leader) lead++;
+    else if (lead > 0) lead--;
+    else {
+      leader = x;
+      lead = 1;
+    }
   }
-  return nums[0];
+  return leader;
 }

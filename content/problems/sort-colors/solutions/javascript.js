@@ -3,11 +3,14 @@
  * @return {void}
  */
 function sortColors(nums) {
-  // Counting sort: count each colour, then rewrite the array in order.
-  const counts = [0, 0, 0];
-  for (const colour of nums) counts[colour]++;
-  let i = 0;
-  for (let colour = 0; colour < 3; colour++) {
-    for (let c = 0; c < counts[colour]; c++) nums[i++] = colour;
+  // One pass with two write positions: every element first becomes a 2, then the 1s and 0s seen so far
+  // are rewritten in front of it. zeros and ones count the 0s and the values below 2 read so far.
+  let zeros = 0;
+  let ones = 0;
+  for (let i = 0; i < nums.length; i++) {
+    const value = nums[i];
+    nums[i] = 2;
+    if (value < 2) nums[ones++] = 1;
+    if (value === 0) nums[zeros++] = 0;
   }
 }
