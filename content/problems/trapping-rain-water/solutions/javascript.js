@@ -3,17 +3,17 @@
  * @return {number}
  */
 function trap(height) {
-  const n = height.length;
-  // tallestRight[i]: the tallest pillar from i to the end.
-  const tallestRight = new Array(n).fill(0);
-  for (let i = n - 1; i >= 0; i--) {
-    tallestRight[i] = Math.max(height[i], i + 1 < n ? tallestRight[i + 1] : 0);
-  }
+  let i = 0;
+  let j = height.length - 1;
   let tallestLeft = 0;
+  let tallestRight = 0;
   let total = 0;
-  for (let i = 0; i < n; i++) {
+  while (i <= j) {
     tallestLeft = Math.max(tallestLeft, height[i]);
-    total += Math.min(tallestLeft, tallestRight[i]) - height[i];
+    tallestRight = Math.max(tallestRight, height[j]);
+    // The side with the lower maximum is settled: a pillar at least that tall stands on the far side.
+    if (tallestLeft <= tallestRight) total += tallestLeft - height[i++];
+    else total += tallestRight - height[j--];
   }
   return total;
 }
