@@ -4,7 +4,8 @@ import type { Issue } from "./issues.ts";
 import { EXPLANATION_LANGUAGES, type LanguageId } from "./languages.ts";
 import { checkProse, lineOf, parseMarkdown, textOf, type MdNode } from "./markdown.ts";
 
-export interface CodeText { lang: LanguageId; code: string }
+/** `line`: where the code's first line stands in explanation.md, for messages about the code. */
+export interface CodeText { lang: LanguageId; code: string; line?: number }
 
 export type ExplanationBlock =
   | { kind: "prose"; markdown: string; firstLine: number }
@@ -73,7 +74,7 @@ export function splitExplanation(source: string, file: string): { blocks: Explan
       issues.push({ file, line: groupLine, rule: `a code group holds the ten languages ${EXPLANATION_LANGUAGES.join(", ")} in this order; found ${langs.join(", ") || "none"}` });
     }
     for (const c of codes) if (c.code.trim() === "") issues.push({ file, line: c.line, rule: `the ${c.lang} code of this group is empty` });
-    blocks.push({ kind: "code", codes: codes.map(({ lang, code }) => ({ lang, code })), line: groupLine });
+    blocks.push({ kind: "code", codes: codes.map(({ lang, code, line }) => ({ lang, code, line: line + 1 })), line: groupLine });
     proseStart = i + 1;
   }
   flushProse(lines.length + 1);

@@ -1,0 +1,4 @@
+using System;
+using System.Collections.Generic;
+using System.Linq;
+using System.Text;
