@@ -8,7 +8,8 @@ function minWindow(s, t) {
   for (const ch of t) required.set(ch, (required.get(ch) ?? 0) + 1);
   const have = new Map();
   let satisfied = 0; // distinct characters whose count in the window is high enough
-  let answer = "";
+  let bestStart = 0;
+  let bestLength = Infinity;
   let left = 0;
   for (let right = 0; right < s.length; right++) {
     const ch = s[right];
@@ -16,7 +17,11 @@ function minWindow(s, t) {
     have.set(ch, (have.get(ch) ?? 0) + 1);
     if (have.get(ch) === required.get(ch)) satisfied++;
     while (satisfied === required.size) {
-      if (answer === "" || right - left + 1 < answer.length) answer = s.slice(left, right + 1);
+      // Only the position is kept; the text is cut once at the end.
+      if (right - left + 1 < bestLength) {
+        bestStart = left;
+        bestLength = right - left + 1;
+      }
       const out = s[left++];
       if (required.has(out)) {
         if (have.get(out) === required.get(out)) satisfied--;
@@ -24,5 +29,5 @@ function minWindow(s, t) {
       }
     }
   }
-  return answer;
+  return bestLength === Infinity ? "" : s.slice(bestStart, bestStart + bestLength);
 }

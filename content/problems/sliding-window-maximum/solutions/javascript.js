@@ -4,20 +4,21 @@
  * @return {number[]}
  */
 function maxSlidingWindow(nums, k) {
-  // Split into blocks of k: a window spans at most two blocks, so its maximum is the best of
-  // "suffix maximum within the left block" and "prefix maximum within the right block".
-  const n = nums.length;
-  const fromBlockStart = new Array(n);
-  const toBlockEnd = new Array(n);
-  for (let i = 0; i < n; i++) {
-    fromBlockStart[i] = i % k === 0 ? nums[i] : Math.max(fromBlockStart[i - 1], nums[i]);
-  }
-  for (let i = n - 1; i >= 0; i--) {
-    toBlockEnd[i] = i === n - 1 || (i + 1) % k === 0 ? nums[i] : Math.max(toBlockEnd[i + 1], nums[i]);
-  }
+  // A ring of at most k indices whose values fall from head to tail: every index that a newer, larger
+  // value makes hopeless is dropped, so the head is always the maximum of the current window.
+  const ring = new Int32Array(k);
+  let head = 0;
+  let size = 0;
   const maxima = [];
-  for (let start = 0; start + k <= n; start++) {
-    maxima.push(Math.max(toBlockEnd[start], fromBlockStart[start + k - 1]));
+  for (let i = 0; i < nums.length; i++) {
+    if (size > 0 && ring[head] === i - k) {
+      head = (head + 1) % k;
+      size--;
+    }
+    while (size > 0 && nums[ring[(head + size - 1) % k]] <= nums[i]) size--;
+    ring[(head + size) % k] = i;
+    size++;
+    if (i >= k - 1) maxima.push(nums[ring[head]]);
   }
   return maxima;
 }
