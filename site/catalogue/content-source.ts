@@ -58,6 +58,8 @@ export interface Coverage {
   hints: [number, number];
   explanations: [number, number];
   solutions: [number, number];
+  /** Solution texts of the problems that have an explanation, out of 14 languages each. */
+  solutionTexts: [number, number];
   referenceSolutions: [number, number];
 }
 
@@ -81,6 +83,7 @@ export function coverageOf(problems: readonly Problem[], contents: ReadonlyMap<s
     explanations: [count((c) => c.explanation !== null), total(wantsExplanation)],
     // Every roadmap problem but candy, maximum-alternating-subsequence-sum and text-justification, and four exercises.
     solutions: [count((c) => c.solutions.length > 0), 421],
+    solutionTexts: [all.filter((c) => wantsExplanation(c.summary)).reduce((n, c) => n + c.solutions.length, 0), 14 * total(wantsExplanation)],
     referenceSolutions: [
       count((c) => c.runnable !== null && c.solutions.some((s) => s.lang === "python")) + count((c) => c.runnable !== null && c.solutions.some((s) => s.lang === "javascript")),
       2 * runnable,
@@ -97,6 +100,7 @@ export function formatCoverage(c: Coverage): string {
     `hint sets ${pair(c.hints)}`,
     `explanations ${pair(c.explanations)}`,
     `problems with solutions ${pair(c.solutions)}`,
+    `solution texts ${pair(c.solutionTexts)}`,
     `reference solutions ${pair(c.referenceSolutions)}`,
   ].join(", ");
 }

@@ -1,6 +1,7 @@
 import { describe, expect, test } from "vitest";
 import { PROBLEMS, PROBLEMS_BY_SLUG } from "./catalogue.ts";
 import { topicNeighbours } from "./neighbours.ts";
+import { EXPLANATION_LANGUAGES } from "./languages.ts";
 import { buildProblemContent, type ProblemFiles } from "./problem-content.ts";
 
 const problem = (slug: string) => PROBLEMS_BY_SLUG.get(slug)!;
@@ -109,6 +110,19 @@ Why: An array.
     expect(content.solutions).toEqual([{ lang: "python", code: "p" }, { lang: "typescript", code: "t" }, { lang: "go", code: "g" }, { lang: "dart", code: "d" }]);
     const record = JSON.stringify({ fn: { name: "candy", params: [{ name: "ratings", pythonType: "List[int]" }], returnType: "int" }, compare: "exact", cases: [1, 2, 3].map((n) => ({ args: [[n]], expected: 1, why: "One child." })) });
     expect(rules("candy", files({ runnable: record, solutions: new Map([["python.py", "x"]]) }))).toMatch(/solutions\/javascript.js: a runnable problem has Python and JavaScript reference solutions/);
+  });
+
+  test("without a file of its own, each of the eight languages takes the explanation's last approach", () => {
+    const group = (k: number) => [":::code", ...EXPLANATION_LANGUAGES.flatMap((l) => ["```" + l, `${l} ${k}`, "```"]), ":::"].join("\n");
+    const approach = (k: number) => `## ${k}. Way ${k}\n\n${group(k)}\n\n### Time & Space Complexity\n\n- Time complexity: $O(n)$\n- Space complexity: $O(1)$\n\n---\n`;
+    const explanation = `## Prerequisites\n\nBefore attempting this problem, you should be comfortable with:\n\n- **Arrays** - the input is one\n\n---\n\n${approach(1)}\n${approach(2)}`;
+    const solutions = new Map([["python.py", "p"], ["javascript.js", "j"], ["go.go", "g"], ["ruby.rb", "r"]]);
+    const { content, issues } = buildProblemContent(problem("candy"), files({ explanation, solutions }), none, null);
+    expect(issues).toEqual([]);
+    expect(content.solutions.map((s) => `${s.lang}: ${s.code}`)).toEqual([
+      "python: p", "java: java 2", "cpp: cpp 2", "javascript: j", "typescript: typescript 2", "csharp: csharp 2",
+      "go: g", "kotlin: kotlin 2", "swift: swift 2", "rust: rust 2", "ruby: r",
+    ]);
   });
 
   test("a record whose expected values are not computed yet counts as not written; one missing value is an issue", () => {

@@ -52,6 +52,13 @@ export interface ProblemFiles {
   unknown: readonly string[];
 }
 
+/**
+ * Solutions in these languages are the explanation's last approach (its best) unless solutions/ has a file for
+ * the language, so a problem with an explanation keeps one copy of that code; solutions/ then holds python.py
+ * and javascript.js (the independent reference solutions) and the languages that explanations lack.
+ */
+export const FROM_EXPLANATION: readonly LanguageId[] = ["java", "cpp", "typescript", "csharp", "go", "kotlin", "swift", "rust"];
+
 export const FOLDER_FILES = ["statement.md", "runnable.json", "examples.json", "hints.json", "reason.txt", "explanation.md", "solutions"] as const;
 
 const onList = (p: Problem, list: string) => (p.lists as readonly string[]).includes(list);
@@ -221,8 +228,11 @@ export function buildProblemContent(
     if (!known.has(name)) issues.push({ file, rule: `a solution file is one of ${[...known.keys()].join(", ")}` });
     else if (code.trim() === "") issues.push({ file, rule: "a solution file is never empty" });
   }
+  const best = content.explanation?.filter((b) => b.kind === "code").at(-1);
   content.solutions = SOLUTION_LANGUAGES.flatMap((l) => {
-    const code = files.solutions.get(solutionFileName(l.id));
+    const file = files.solutions.get(solutionFileName(l.id));
+    const code = file !== undefined && file.trim() !== "" ? file
+      : best?.kind === "code" && FROM_EXPLANATION.includes(l.id) ? best.codes.find((c) => c.lang === l.id)?.code : undefined;
     return code !== undefined && code.trim() !== "" ? [{ lang: l.id, code: code.replace(/\s+$/, "") }] : [];
   });
   const kind = files.runnable !== undefined && runnableWanted && !pending ? "runnable" : files.examples !== undefined && designWanted ? "design" : null;
