@@ -4,27 +4,25 @@
  * @return {number}
  */
 function findMedianSortedArrays(nums1, nums2) {
-  // k-th smallest (1-based) of the two arrays, discarding about k/2 elements per step.
-  const kth = (k) => {
-    let i = 0;
-    let j = 0;
-    while (true) {
-      if (i === nums1.length) return nums2[j + k - 1];
-      if (j === nums2.length) return nums1[i + k - 1];
-      if (k === 1) return Math.min(nums1[i], nums2[j]);
-      const step = Math.floor(k / 2);
-      const ni = Math.min(i + step, nums1.length) - 1;
-      const nj = Math.min(j + step, nums2.length) - 1;
-      if (nums1[ni] <= nums2[nj]) {
-        k -= ni - i + 1;
-        i = ni + 1;
-      } else {
-        k -= nj - j + 1;
-        j = nj + 1;
-      }
+  // Cut the shorter array `a` and the longer `b` so that the left parts hold half of all values; binary search
+  // the cut in `a`, which takes O(log(min(m, n))) steps.
+  const [a, b] = nums1.length <= nums2.length ? [nums1, nums2] : [nums2, nums1];
+  const total = a.length + b.length;
+  const leftSize = Math.ceil(total / 2);
+  let low = 0;
+  let high = a.length;
+  for (;;) {
+    const cutA = (low + high) >> 1;
+    const cutB = leftSize - cutA;
+    const aLeft = cutA > 0 ? a[cutA - 1] : -Infinity;
+    const aRight = cutA < a.length ? a[cutA] : Infinity;
+    const bLeft = cutB > 0 ? b[cutB - 1] : -Infinity;
+    const bRight = cutB < b.length ? b[cutB] : Infinity;
+    if (aLeft > bRight) high = cutA - 1;
+    else if (bLeft > aRight) low = cutA + 1;
+    else {
+      const leftMost = Math.max(aLeft, bLeft);
+      return total % 2 === 1 ? leftMost : (leftMost + Math.min(aRight, bRight)) / 2;
     }
-  };
-  const total = nums1.length + nums2.length;
-  if (total % 2 === 1) return kth((total + 1) / 2);
-  return (kth(total / 2) + kth(total / 2 + 1)) / 2;
+  }
 }
