@@ -3,11 +3,20 @@
  * @return {boolean}
  */
 function isPalindrome(head) {
-  // Simple and clear: copy the values into an array and compare from both ends.
-  const values = [];
-  for (let node = head; node !== null; node = node.next) values.push(node.val);
-  for (let i = 0, j = values.length - 1; i < j; i++, j--) {
-    if (values[i] !== values[j]) return false;
+  // Count the nodes, reverse the back half in place, then compare it with the front half.
+  let length = 0;
+  for (let node = head; node !== null; node = node.next) length++;
+  let back = head;
+  for (let i = 0; i < Math.ceil(length / 2); i++) back = back.next;
+  let reversed = null;
+  while (back !== null) {
+    const rest = back.next;
+    back.next = reversed;
+    reversed = back;
+    back = rest;
+  }
+  for (let front = head; reversed !== null; front = front.next, reversed = reversed.next) {
+    if (front.val !== reversed.val) return false;
   }
   return true;
 }

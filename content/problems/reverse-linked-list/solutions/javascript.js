@@ -3,10 +3,13 @@
  * @return {ListNode|null}
  */
 function reverseList(head) {
-  // Recursively reverse the rest, then hang the current node at its end.
-  if (head === null || head.next === null) return head;
-  const newHead = reverseList(head.next);
-  head.next.next = head;
-  head.next = null;
-  return newHead;
+  // Detach nodes from the front one at a time and push each onto the front of the reversed part.
+  let reversed = null;
+  while (head !== null) {
+    const rest = head.next;
+    head.next = reversed;
+    reversed = head;
+    head = rest;
+  }
+  return reversed;
 }
