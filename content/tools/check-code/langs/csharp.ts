@@ -1,6 +1,8 @@
 // C#: one mcs for every text, each text in a namespace of its own with the prelude's usings and nodes.
 import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { callsJson, callsOf, pascalCase, runCalls } from "../calls.ts";
 import { compileBatch } from "../batch.ts";
 import { lineCount, prelude, textsOf, unitName, type Context, type LanguageCheck } from "../lang.ts";
 import { run } from "../proc.ts";
@@ -40,11 +42,20 @@ export async function compileCsharp(texts: readonly CodeText[], ctx: Context, ex
   }, (d) => sources.locate(d.file, d.line, ctx.work), ctx.results);
 }
 
+const DRIVER = fileURLToPath(new URL("../drivers/CheckDriver.cs", import.meta.url));
+
 export const csharp: LanguageCheck = {
   lang: "csharp",
-  runs: false,
-  missing: (tools) => (!tools.mcs ? "mcs (mono-mcs)" : null),
+  runs: true,
+  missing: (tools) => (!tools.mcs || !tools.mono ? "mcs and mono (mono-mcs, mono-runtime)" : null),
   async check(problems, ctx) {
-    await compileCsharp(textsOf(problems), ctx, { files: [], args: ["-target:library", "-r:System.Numerics"], out: path.join(ctx.work, "texts.dll") });
+    const texts = textsOf(problems);
+    if (!ctx.run) {
+      await compileCsharp(texts, ctx, { files: [], args: ["-target:library", "-r:System.Numerics"], out: path.join(ctx.work, "texts.dll") });
+      return;
+    }
+    const exe = path.join(ctx.work, "check.exe");
+    const compiled = await compileCsharp(texts, ctx, { files: [DRIVER], args: ["-target:exe", "-r:System.Numerics", "-main:CheckRun.CheckDriver"], out: exe });
+    await runCalls(callsOf(problems, compiled), ctx, "csharp", (part) => callsJson(part, namespaceOf, pascalCase), (file, start) => ({ cmd: ctx.tools.mono!, args: [exe, file, String(start)] }), 2000);
   },
 };

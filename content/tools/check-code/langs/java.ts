@@ -6,6 +6,7 @@ import { lineCount, prelude, textsOf, unitName, type Context, type LanguageCheck
 import { run } from "../proc.ts";
 import { parseDiagnostics, Sources } from "../results.ts";
 import type { CodeText } from "../texts.ts";
+import { runJvm } from "./jvm.ts";
 
 const ERROR = /^(?<file>[^:\s][^:]*\.java):(?<line>\d+): error: (?<message>.*)$/;
 const PUBLIC_TYPE = /^\s*public\s+(?:(?:final|abstract|static)\s+)*(?:class|interface|enum|record)\s+([A-Za-z_]\w*)/m;
@@ -33,22 +34,27 @@ export function writeJava(texts: readonly CodeText[], src: string): { files: Map
   return { files, sources };
 }
 
+export async function compileJava(texts: readonly CodeText[], ctx: Context): Promise<{ compiled: CodeText[]; classes: string }> {
+  const src = path.join(ctx.work, "src");
+  const { files, sources } = writeJava(texts, src);
+  const classes = path.join(ctx.work, "classes");
+  mkdirSync(classes, { recursive: true });
+  const compiled = await compileBatch(texts, async (batch) => {
+    const list = path.join(ctx.work, "files.txt");
+    writeFileSync(list, batch.flatMap((t) => files.get(t.id)!).join("\n"));
+    const r = await run(ctx.tools.javac!, ["-d", classes, "-encoding", "UTF-8", "-nowarn", "-Xmaxerrs", "100000", "-J-XX:+UseSerialGC", "-J-Xss16m", `@${list}`], { cwd: ctx.work });
+    const output = r.stdout + r.stderr;
+    return { ok: r.code === 0, diagnostics: parseDiagnostics(output, ERROR), output };
+  }, (d) => sources.locate(d.file, d.line, ctx.work), ctx.results);
+  return { compiled, classes };
+}
+
 export const java: LanguageCheck = {
   lang: "java",
-  runs: false,
-  missing: (tools) => (tools.javac ? null : "javac (openjdk-17-jdk-headless)"),
+  runs: true,
+  missing: (tools) => (!tools.javac || !tools.java ? "javac (openjdk-17-jdk-headless)" : null),
   async check(problems, ctx: Context) {
-    const texts = textsOf(problems);
-    const src = path.join(ctx.work, "src");
-    const { files, sources } = writeJava(texts, src);
-    const out = path.join(ctx.work, "classes");
-    mkdirSync(out, { recursive: true });
-    await compileBatch(texts, async (batch) => {
-      const list = path.join(ctx.work, "files.txt");
-      writeFileSync(list, batch.flatMap((t) => files.get(t.id)!).join("\n"));
-      const r = await run(ctx.tools.javac!, ["-d", out, "-encoding", "UTF-8", "-nowarn", "-Xmaxerrs", "100000", "-J-XX:+UseSerialGC", "-J-Xss16m", `@${list}`], { cwd: ctx.work });
-      const output = r.stdout + r.stderr;
-      return { ok: r.code === 0, diagnostics: parseDiagnostics(output, ERROR), output };
-    }, (d) => sources.locate(d.file, d.line, ctx.work), ctx.results);
+    const { compiled, classes } = await compileJava(textsOf(problems), ctx);
+    if (ctx.run) await runJvm(problems, compiled, ctx, [classes]);
   },
 };

@@ -1,6 +1,7 @@
 // JavaScript: parsed by V8 as the workspace's runner evaluates it; runnable texts go through that runner.
 import { Script } from "node:vm";
 import { textsOf, type LanguageCheck } from "../lang.ts";
+import { runReference } from "./reference-run.ts";
 import type { Results } from "../results.ts";
 import type { CodeText } from "../texts.ts";
 
@@ -21,9 +22,10 @@ export function parseJavaScript(texts: readonly CodeText[], results: Results): C
 
 export const javascript: LanguageCheck = {
   lang: "javascript",
-  runs: false,
+  runs: true,
   missing: () => null,
   async check(problems, ctx) {
-    parseJavaScript(textsOf(problems), ctx.results);
+    const compiled = parseJavaScript(textsOf(problems), ctx.results);
+    if (ctx.run) await runReference("javascript", problems, compiled, ctx);
   },
 };

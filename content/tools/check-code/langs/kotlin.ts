@@ -6,6 +6,7 @@ import { lineCount, prelude, textsOf, unitName, type Context, type LanguageCheck
 import { run } from "../proc.ts";
 import { parseDiagnostics, Sources } from "../results.ts";
 import type { CodeText } from "../texts.ts";
+import { runJvm } from "./jvm.ts";
 
 const ERROR = /^(?:e: )?(?<file>(?:file:\/\/)?[^:\s][^:]*\.kt):(?<line>\d+):\d+:? (?:error: )?(?<message>.*)$/;
 
@@ -47,9 +48,10 @@ export async function compileKotlin(texts: readonly CodeText[], ctx: Context): P
 
 export const kotlin: LanguageCheck = {
   lang: "kotlin",
-  runs: false,
-  missing: (tools) => (!tools.java ? "java (openjdk-17-jdk-headless)" : !tools.kotlinc ? "kotlinc (npm ci installs kotlin-compiler)" : null),
+  runs: true,
+  missing: (tools) => (!tools.java || !tools.javac ? "java (openjdk-17-jdk-headless)" : !tools.kotlinc || !tools.kotlinStdlib ? "kotlinc (npm ci installs kotlin-compiler)" : null),
   async check(problems, ctx) {
-    await compileKotlin(textsOf(problems), ctx);
+    const { compiled, classes } = await compileKotlin(textsOf(problems), ctx);
+    if (ctx.run) await runJvm(problems, compiled, ctx, [classes, ctx.tools.kotlinStdlib!]);
   },
 };

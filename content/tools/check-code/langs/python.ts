@@ -2,6 +2,7 @@
 // text is judged by the Python a learner's code runs on.
 import { nodePython } from "../../../../site/runner/node-host.ts";
 import { textsOf, type LanguageCheck } from "../lang.ts";
+import { runReference } from "./reference-run.ts";
 import type { Results } from "../results.ts";
 import type { CodeText } from "../texts.ts";
 
@@ -38,9 +39,10 @@ export async function compilePython(texts: readonly CodeText[], results: Results
 
 export const python: LanguageCheck = {
   lang: "python",
-  runs: false,
+  runs: true,
   missing: () => null,
   async check(problems, ctx) {
-    await compilePython(textsOf(problems), ctx.results);
+    const compiled = await compilePython(textsOf(problems), ctx.results);
+    if (ctx.run) await runReference("python", problems, compiled, ctx);
   },
 };

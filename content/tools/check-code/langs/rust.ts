@@ -1,7 +1,9 @@
 // Rust: one crate for every text, a module per text that sees the prelude through a glob import (so a text
 // may still write its own `use std::rc::Rc;`) and declares `pub struct Solution;`.
-import { writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { callsJson, callsOf, runCalls, snakeCase, type Call } from "../calls.ts";
 import { compileBatch } from "../batch.ts";
 import { prelude, textsOf, unitName, type Context, type LanguageCheck } from "../lang.ts";
 import { run } from "../proc.ts";
@@ -10,9 +12,9 @@ import type { CodeText } from "../texts.ts";
 
 const MODULE_HEAD = "use crate::prelude::*;\npub struct Solution;\n";
 
-export function crateRoot(texts: readonly CodeText[], tail = ""): string {
+export function crateRoot(texts: readonly CodeText[]): string {
   const mods = texts.map((t) => `#[path = "${unitName(t)}.rs"]\npub mod ${unitName(t)};`).join("\n");
-  return `#![allow(warnings)]\npub mod prelude {\n${prelude("rust.rs")}}\npub use prelude::{ListNode, TreeNode};\n${mods}\n${tail}`;
+  return `#![allow(warnings)]\npub mod prelude {\n${prelude("rust.rs")}}\npub use prelude::{ListNode, TreeNode};\nuse prelude::*;\n${mods}\n`;
 }
 
 export function writeRust(texts: readonly CodeText[], work: string): Sources {
@@ -43,22 +45,63 @@ export function rustDiagnostics(output: string): Diagnostic[] {
   return found;
 }
 
-export async function compileRust(texts: readonly CodeText[], ctx: Context, build: { tail?: string; args: string[] }): Promise<CodeText[]> {
+export async function compileRust(texts: readonly CodeText[], ctx: Context, build: { tail?: (texts: readonly CodeText[]) => { code: string; lines: Map<number, CodeText> }; args: string[] }): Promise<CodeText[]> {
   const sources = writeRust(texts, ctx.work);
+  const root = path.join(ctx.work, "main.rs");
+  let tailLines = new Map<number, CodeText>();
   return compileBatch(texts, async (batch) => {
-    const root = path.join(ctx.work, "main.rs");
-    writeFileSync(root, crateRoot(batch, build.tail));
+    const head = crateRoot(batch);
+    const tail = build.tail?.(batch);
+    const offset = head.split("\n").length - 1;
+    tailLines = new Map([...(tail?.lines ?? [])].map(([line, t]) => [line + offset, t]));
+    writeFileSync(root, head + (tail?.code ?? ""));
     const r = await run(ctx.tools.rustc!, ["--edition", "2021", "--error-format=json", ...build.args, root], { cwd: ctx.work });
     const output = r.stdout + r.stderr;
     return { ok: r.code === 0, diagnostics: rustDiagnostics(output), output: output.split("\n").filter((l) => !l.startsWith("{")).join("\n") || rustDiagnostics(output).map((d) => d.message).join("\n") };
-  }, (d) => sources.locate(d.file, d.line, ctx.work), ctx.results);
+  }, (d) => {
+    // An error in the driver's call of a text (no such method, a parameter type it cannot build) is the text's.
+    const called = path.resolve(ctx.work, d.file) === root ? tailLines.get(d.line) : undefined;
+    return called ? { text: called, line: undefined } : sources.locate(d.file, d.line, ctx.work);
+  }, ctx.results);
+}
+
+const DRIVER = fileURLToPath(new URL("../drivers/check-driver.rs", import.meta.url));
+
+/** The driver and its table: one match arm per text, each on a line of its own. */
+function driverTail(calls: readonly Call[]): (texts: readonly CodeText[]) => { code: string; lines: Map<number, CodeText> } {
+  return (texts) => {
+    const ids = new Set(texts.map((t) => t.id));
+    const seen = new Map<number, Call>();
+    for (const c of calls) if (ids.has(c.text.id) && !seen.has(c.text.id)) seen.set(c.text.id, c);
+    const driver = readFileSync(DRIVER, "utf8");
+    const lines = new Map<number, CodeText>();
+    const arms: string[] = [];
+    let line = driver.split("\n").length + 2;
+    for (const c of seen.values()) {
+      const fn = c.problem.runnable!.fn;
+      const args = fn.params.map((_, k) => `FromJson::from_json(&a[${k}])?`).join(", ");
+      arms.push(`        "${unitName(c.text)}" => Ok(crate::${unitName(c.text)}::Solution::${snakeCase(fn.name)}(${args}).to_json()),`);
+      lines.set(line++, c.text);
+    }
+    const code = `${driver}\nfn dispatch(unit: &str, a: &[Json]) -> Result<String, String> {\n    match unit {\n${arms.join("\n")}\n        _ => Err(format!("no text {}", unit)),\n    }\n}\n`;
+    return { code, lines };
+  };
 }
 
 export const rust: LanguageCheck = {
   lang: "rust",
-  runs: false,
+  runs: true,
   missing: (tools) => (!tools.rustc ? "rustc 1.80 or newer (rustc-web)" : null),
   async check(problems, ctx) {
-    await compileRust(textsOf(problems), ctx, { args: ["--crate-type", "lib", "--emit=metadata", "-o", path.join(ctx.work, "libtexts.rmeta")] });
+    const texts = textsOf(problems);
+    if (!ctx.run) {
+      await compileRust(texts, ctx, { args: ["--crate-type", "lib", "--emit=metadata", "-o", path.join(ctx.work, "libtexts.rmeta")] });
+      return;
+    }
+    const all = callsOf(problems, texts);
+    const exe = path.join(ctx.work, "driver");
+    const compiled = await compileRust(texts, ctx, { tail: driverTail(all), args: ["-C", "opt-level=0", "-C", "debuginfo=0", "-o", exe] });
+    const calls = callsOf(problems, compiled);
+    await runCalls(calls, ctx, "rust", (part) => callsJson(part, unitName, snakeCase), (file, start) => ({ cmd: exe, args: [file, String(start)] }), 3000);
   },
 };

@@ -6,6 +6,7 @@ import { lineCount, prelude, textsOf, unitName, type Context, type LanguageCheck
 import { run } from "../proc.ts";
 import { parseDiagnostics, Sources } from "../results.ts";
 import type { CodeText } from "../texts.ts";
+import { runJvm } from "./jvm.ts";
 
 const ERROR = /^(?<file>[^:\s][^:]*\.scala):(?<line>\d+): error: (?<message>.*)$/;
 
@@ -44,9 +45,10 @@ export async function compileScala(texts: readonly CodeText[], ctx: Context): Pr
 
 export const scala: LanguageCheck = {
   lang: "scala",
-  runs: false,
-  missing: (tools) => (!tools.java ? "java (openjdk-17-jdk-headless)" : !tools.scalac ? "scalac (scala)" : null),
+  runs: true,
+  missing: (tools) => (!tools.java || !tools.javac ? "java (openjdk-17-jdk-headless)" : !tools.scalac || !tools.scalaLibrary ? "scalac (scala)" : null),
   async check(problems, ctx) {
-    await compileScala(textsOf(problems), ctx);
+    const { compiled, classes } = await compileScala(textsOf(problems), ctx);
+    if (ctx.run) await runJvm(problems, compiled, ctx, [classes, ctx.tools.scalaLibrary!]);
   },
 };

@@ -1,12 +1,13 @@
 // TypeScript: one tsc program over every text, each text a module of its own (so equal function names do not
 // clash) with the prelude's node classes declared globally, as the runner provides them.
-import { writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { compileBatch } from "../batch.ts";
 import { prelude, textsOf, unitName, type Context, type LanguageCheck } from "../lang.ts";
 import { run } from "../proc.ts";
 import { parseDiagnostics, Sources } from "../results.ts";
 import type { CodeText } from "../texts.ts";
+import { runReference } from "./reference-run.ts";
 
 const ERROR = /^(?<file>[^(\s][^(]*\.ts)\((?<line>\d+),\d+\): error (?<message>.*)$/;
 
@@ -43,9 +44,13 @@ export async function compileTypeScript(texts: readonly CodeText[], ctx: Context
 
 export const typescript: LanguageCheck = {
   lang: "typescript",
-  runs: false,
+  runs: true,
   missing: (tools) => (!tools.tsc ? "tsc (npm ci installs typescript)" : null),
   async check(problems, ctx) {
-    await compileTypeScript(textsOf(problems), ctx, null);
+    const out = path.join(ctx.work, "js");
+    const compiled = await compileTypeScript(textsOf(problems), ctx, ctx.run ? out : null);
+    // Each text was compiled as a module of its own; the runner evaluates it as a script.
+    const emitted = (t: CodeText) => readFileSync(path.join(out, `${unitName(t)}.js`), "utf8").replace(/^export \{\};\s*$/m, "");
+    if (ctx.run) await runReference("javascript", problems, compiled, ctx, emitted);
   },
 };
