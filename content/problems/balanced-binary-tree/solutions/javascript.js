@@ -3,14 +3,20 @@
  * @return {boolean}
  */
 function isBalanced(root) {
-  let balanced = true;
-  const height = (node) => {
-    if (node === null || !balanced) return 0;
-    const left = height(node.left);
-    const right = height(node.right);
-    if (Math.abs(left - right) > 1) balanced = false;
-    return 1 + Math.max(left, right);
-  };
-  height(root);
-  return balanced;
+  if (root === null) return true;
+  // Breadth-first order read backwards visits every child before its parent, without recursion.
+  const order = [root];
+  for (let i = 0; i < order.length; i++) {
+    if (order[i].left !== null) order.push(order[i].left);
+    if (order[i].right !== null) order.push(order[i].right);
+  }
+  const height = new Map([[null, 0]]);
+  for (let i = order.length - 1; i >= 0; i--) {
+    const node = order[i];
+    const left = height.get(node.left);
+    const right = height.get(node.right);
+    if (Math.abs(left - right) > 1) return false;
+    height.set(node, 1 + Math.max(left, right));
+  }
+  return true;
 }

@@ -1,15 +1,19 @@
 class Solution:
     def isBalanced(self, root: Optional[TreeNode]) -> bool:
-        # Height of a subtree, or -1 as soon as any part of it is unbalanced.
-        def height(node):
-            if not node:
-                return 0
-            left = height(node.left)
-            if left < 0:
-                return -1
-            right = height(node.right)
-            if right < 0 or abs(left - right) > 1:
-                return -1
-            return 1 + max(left, right)
-
-        return height(root) >= 0
+        # Heights are computed bottom-up with an explicit stack, so a long chain does not recurse.
+        height = {None: 0}
+        stack = [(root, False)]
+        while stack:
+            node, children_done = stack.pop()
+            if node is None:
+                continue
+            if not children_done:
+                stack.append((node, True))
+                stack.append((node.right, False))
+                stack.append((node.left, False))
+                continue
+            left, right = height[node.left], height[node.right]
+            if abs(left - right) > 1:
+                return False
+            height[node] = 1 + max(left, right)
+        return True

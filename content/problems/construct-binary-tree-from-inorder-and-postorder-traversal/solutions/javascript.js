@@ -5,17 +5,19 @@
  */
 function buildTree(inorder, postorder) {
   const position = new Map(inorder.map((value, i) => [value, i]));
-  // inorder[inStart, inStart + size) and postorder[postStart, postStart + size) describe one subtree;
-  // its root is the last value of its postorder part.
-  const build = (inStart, postStart, size) => {
-    if (size === 0) return null;
-    const value = postorder[postStart + size - 1];
-    const leftSize = position.get(value) - inStart;
-    return new TreeNode(
-      value,
-      build(inStart, postStart, leftSize),
-      build(inStart + leftSize + 1, postStart + leftSize, size - leftSize - 1),
-    );
-  };
-  return build(0, 0, inorder.length);
+  // Pending subtrees: inorder[inStart, inStart + size) and postorder[postStart, postStart + size),
+  // and the side of `parent` they hang on. Its root is the last value of its postorder part. A work
+  // list instead of recursion, so a chain of 3000 nodes is fine.
+  const holder = new TreeNode(0);
+  const work = [[0, 0, inorder.length, holder, "left"]];
+  while (work.length > 0) {
+    const [inStart, postStart, size, parent, side] = work.pop();
+    if (size === 0) continue;
+    const node = new TreeNode(postorder[postStart + size - 1]);
+    parent[side] = node;
+    const leftSize = position.get(node.val) - inStart;
+    work.push([inStart, postStart, leftSize, node, "left"]);
+    work.push([inStart + leftSize + 1, postStart + leftSize, size - leftSize - 1, node, "right"]);
+  }
+  return holder.left;
 }

@@ -5,17 +5,20 @@
  */
 function buildTree(preorder, inorder) {
   const indexOf = new Map(inorder.map((value, i) => [value, i]));
-  // The subtree whose preorder part starts at preStart and whose inorder part is inorder[inStart, inEnd).
-  const build = (preStart, inStart, inEnd) => {
-    if (inStart >= inEnd) return null;
-    const value = preorder[preStart];
-    const split = indexOf.get(value);
+  // Pending subtrees: the one whose preorder part starts at preStart and whose inorder part is
+  // inorder[inStart, inEnd), and the side of `parent` it hangs on. A work list instead of recursion,
+  // so a chain of 3000 nodes is fine.
+  const holder = new TreeNode(0);
+  const work = [[0, 0, inorder.length, holder, "left"]];
+  while (work.length > 0) {
+    const [preStart, inStart, inEnd, parent, side] = work.pop();
+    if (inStart >= inEnd) continue;
+    const node = new TreeNode(preorder[preStart]);
+    parent[side] = node;
+    const split = indexOf.get(node.val);
     const leftSize = split - inStart;
-    return new TreeNode(
-      value,
-      build(preStart + 1, inStart, split),
-      build(preStart + 1 + leftSize, split + 1, inEnd),
-    );
-  };
-  return build(0, 0, inorder.length);
+    work.push([preStart + 1, inStart, split, node, "left"]);
+    work.push([preStart + 1 + leftSize, split + 1, inEnd, node, "right"]);
+  }
+  return holder.left;
 }

@@ -1,19 +1,23 @@
 class Solution:
     def buildTree(self, preorder: List[int], inorder: List[int]) -> Optional[TreeNode]:
-        index_in_inorder = {value: i for i, value in enumerate(inorder)}
-        next_root = 0  # preorder lists every subtree's root before the rest of that subtree
-
-        def build(lo, hi):
-            # Builds the subtree made of inorder[lo..hi].
-            nonlocal next_root
-            if lo > hi:
-                return None
-            value = preorder[next_root]
-            next_root += 1
-            split = index_in_inorder[value]
+        # Preorder lists each root before its subtrees. A stack holds the path of nodes whose left
+        # subtree may still grow: a new value is the left child of the node before it, until inorder
+        # says that node's left side is complete; then it is the right child of the last node popped.
+        # A loop instead of recursion, so a chain of 3000 nodes works.
+        if not preorder:
+            return None
+        root = TreeNode(preorder[0])
+        stack = [root]
+        i = 0  # inorder position of the next node whose left subtree is complete
+        for value in preorder[1:]:
             node = TreeNode(value)
-            node.left = build(lo, split - 1)
-            node.right = build(split + 1, hi)
-            return node
-
-        return build(0, len(inorder) - 1)
+            parent = stack[-1]
+            if parent.val != inorder[i]:
+                parent.left = node
+            else:
+                while stack and stack[-1].val == inorder[i]:
+                    parent = stack.pop()
+                    i += 1
+                parent.right = node
+            stack.append(node)
+        return root

@@ -1,19 +1,21 @@
 class Solution:
     def tree2str(self, root: Optional[TreeNode]) -> str:
+        # Preorder with an explicit stack of nodes still to write and literal brackets, so a chain of
+        # 10^4 nodes needs no recursion. The right part is pushed first and therefore written last.
         parts = []
-
-        def write(node):
-            parts.append(str(node.val))
-            if node.left or node.right:
-                # The left pair is needed whenever anything follows it.
-                parts.append("(")
-                if node.left:
-                    write(node.left)
-                parts.append(")")
-            if node.right:
-                parts.append("(")
-                write(node.right)
-                parts.append(")")
-
-        write(root)
+        stack = [root]
+        while stack:
+            item = stack.pop()
+            if isinstance(item, str):
+                parts.append(item)
+                continue
+            parts.append(str(item.val))
+            if item.right:
+                stack.extend([")", item.right, "("])
+            if item.left or item.right:
+                # The left pair is needed whenever anything follows it, even when it stays empty.
+                stack.append(")")
+                if item.left:
+                    stack.append(item.left)
+                stack.append("(")
         return "".join(parts)

@@ -1,19 +1,26 @@
 class Solution:
     def deleteNode(self, root: Optional[TreeNode], key: int) -> Optional[TreeNode]:
-        if not root:
-            return None
-        if key < root.val:
-            root.left = self.deleteNode(root.left, key)
-        elif key > root.val:
-            root.right = self.deleteNode(root.right, key)
-        elif not root.left or not root.right:
-            # No child or one child: that child (or nothing) takes the node's place.
-            return root.left or root.right
-        else:
-            # Two children: copy in the next larger value, then delete it from the right subtree.
-            successor = root.right
+        # Walk down to the node as a search would, remembering its parent; a loop, since a search tree
+        # of 10^4 nodes can be a single chain.
+        parent, node = None, root
+        while node and node.val != key:
+            parent, node = node, (node.left if key < node.val else node.right)
+        if not node:
+            return root
+        if node.left and node.right:
+            # Two children: copy in the next larger value, then remove that value's node instead.
+            # It is the leftmost node of the right subtree, so it has no left child.
+            parent, successor = node, node.right
             while successor.left:
-                successor = successor.left
-            root.val = successor.val
-            root.right = self.deleteNode(root.right, successor.val)
+                parent, successor = successor, successor.left
+            node.val = successor.val
+            node = successor
+        # Now node has at most one child, which takes its place.
+        child = node.left or node.right
+        if not parent:
+            return child
+        if parent.left is node:
+            parent.left = child
+        else:
+            parent.right = child
         return root

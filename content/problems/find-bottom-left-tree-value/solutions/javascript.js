@@ -3,18 +3,16 @@
  * @return {number}
  */
 function findBottomLeftValue(root) {
-  let bestDepth = -1;
-  let value = root.val;
-  // Left before right, so the first node met at a new depth is that level's leftmost one.
-  const visit = (node, depth) => {
-    if (node === null) return;
-    if (depth > bestDepth) {
-      bestDepth = depth;
-      value = node.val;
+  // Level by level; the first node of the last non-empty level is the answer. No recursion, so a
+  // chain of 10^4 nodes is fine.
+  let level = [root];
+  for (;;) {
+    const next = [];
+    for (const node of level) {
+      if (node.left !== null) next.push(node.left);
+      if (node.right !== null) next.push(node.right);
     }
-    visit(node.left, depth + 1);
-    visit(node.right, depth + 1);
-  };
-  visit(root, 0);
-  return value;
+    if (next.length === 0) return level[0].val;
+    level = next;
+  }
 }

@@ -4,8 +4,16 @@
  * @return {TreeNode|null}
  */
 function insertIntoBST(root, val) {
-  if (root === null) return new TreeNode(val);
-  if (val < root.val) root.left = insertIntoBST(root.left, val);
-  else root.right = insertIntoBST(root.right, val);
-  return root;
+  const leaf = new TreeNode(val);
+  if (root === null) return leaf;
+  // Follow the search path down to the empty spot where val belongs.
+  let parent = root;
+  for (;;) {
+    const side = val < parent.val ? "left" : "right";
+    if (parent[side] === null) {
+      parent[side] = leaf;
+      return root;
+    }
+    parent = parent[side];
+  }
 }

@@ -7,8 +7,11 @@
 function lowestCommonAncestor(root, p, q) {
   const low = Math.min(p.val, q.val);
   const high = Math.max(p.val, q.val);
-  // Both values in one subtree: the split point lies further down that side.
-  if (high < root.val) return lowestCommonAncestor(root.left, p, q);
-  if (low > root.val) return lowestCommonAncestor(root.right, p, q);
-  return root;
+  let node = root;
+  // While both values lie in one subtree, the split point is further down that side.
+  for (;;) {
+    if (high < node.val) node = node.left;
+    else if (low > node.val) node = node.right;
+    else return node;
+  }
 }

@@ -1,8 +1,14 @@
 class Solution:
     def hasPathSum(self, root: Optional[TreeNode], targetSum: int) -> bool:
-        if not root:
-            return False
-        remaining = targetSum - root.val
-        if not root.left and not root.right:
-            return remaining == 0
-        return self.hasPathSum(root.left, remaining) or self.hasPathSum(root.right, remaining)
+        # Level by level, each node carrying what is still to be covered below it; no recursion,
+        # so a chain of 5000 nodes is fine.
+        queue = deque([(root, targetSum)] if root else [])
+        while queue:
+            node, remaining = queue.popleft()
+            remaining -= node.val
+            if not node.left and not node.right and remaining == 0:
+                return True
+            for child in (node.left, node.right):
+                if child:
+                    queue.append((child, remaining))
+        return False

@@ -15,15 +15,17 @@ class Codec:
         return ",".join(parts)
 
     def deserialize(self, data: str) -> Optional[TreeNode]:
-        tokens = iter(data.split(","))
-
-        def read():
-            token = next(tokens)
+        # Read the tokens in the order they were written. The stack holds the places still waiting
+        # for a subtree, the next one on top; a loop rather than recursion, as the tree may be a chain
+        # of 10^4 nodes.
+        holder = TreeNode()  # the root is read into holder.left
+        places = [(holder, "left")]
+        for token in data.split(","):
+            parent, side = places.pop()
             if token == "#":
-                return None
+                continue
             node = TreeNode(int(token))
-            node.left = read()
-            node.right = read()
-            return node
-
-        return read()
+            setattr(parent, side, node)
+            places.append((node, "right"))
+            places.append((node, "left"))
+        return holder.left

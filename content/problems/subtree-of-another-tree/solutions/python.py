@@ -1,9 +1,19 @@
 class Solution:
     def isSubtree(self, root: Optional[TreeNode], subRoot: Optional[TreeNode]) -> bool:
         def same(a, b):
-            if not a or not b:
-                return a is b
-            return a.val == b.val and same(a.left, b.left) and same(a.right, b.right)
+            # Compare pair by pair with a stack; both trees may be chains a thousand nodes deep.
+            pairs = [(a, b)]
+            while pairs:
+                x, y = pairs.pop()
+                if not x or not y:
+                    if x is not y:
+                        return False
+                    continue
+                if x.val != y.val:
+                    return False
+                pairs.append((x.left, y.left))
+                pairs.append((x.right, y.right))
+            return True
 
         # Try every node of root as the top of the copy.
         stack = [root] if root else []

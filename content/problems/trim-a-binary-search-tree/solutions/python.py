@@ -1,13 +1,18 @@
 class Solution:
     def trimBST(self, root: Optional[TreeNode], low: int, high: int) -> Optional[TreeNode]:
-        if not root:
-            return None
-        # A node below the range takes its whole left subtree with it; only its right side can
-        # contain values in range. The mirror holds above the range.
-        if root.val < low:
-            return self.trimBST(root.right, low, high)
-        if root.val > high:
-            return self.trimBST(root.left, low, high)
-        root.left = self.trimBST(root.left, low, high)
-        root.right = self.trimBST(root.right, low, high)
+        # A node below the range takes its whole left subtree with it; only its right side can hold
+        # values in range, so it is replaced by its right child (the mirror holds above the range).
+        def settle(node):
+            while node and not low <= node.val <= high:
+                node = node.right if node.val < low else node.left
+            return node
+
+        root = settle(root)
+        # Every kept node gets its children settled the same way; a stack instead of recursion,
+        # since the tree may be a chain of 10^4 nodes.
+        stack = [root] if root else []
+        while stack:
+            node = stack.pop()
+            node.left, node.right = settle(node.left), settle(node.right)
+            stack.extend(child for child in (node.left, node.right) if child)
         return root

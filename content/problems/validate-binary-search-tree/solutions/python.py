@@ -1,11 +1,14 @@
 class Solution:
     def isValidBST(self, root: Optional[TreeNode]) -> bool:
-        # Every node must lie strictly between the bounds set by its ancestors.
-        def within(node, low, high):
+        # Every node must lie strictly between the bounds set by its ancestors. The nodes wait on an
+        # explicit stack with their bounds, so a chain of 10^4 nodes needs no recursion.
+        stack = [(root, -math.inf, math.inf)]
+        while stack:
+            node, low, high = stack.pop()
             if not node:
-                return True
+                continue
             if not low < node.val < high:
                 return False
-            return within(node.left, low, node.val) and within(node.right, node.val, high)
-
-        return within(root, -math.inf, math.inf)
+            stack.append((node.left, low, node.val))
+            stack.append((node.right, node.val, high))
+        return True
