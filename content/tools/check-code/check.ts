@@ -67,7 +67,7 @@ async function checkLanguage(check: LanguageCheck, problems: readonly ProblemTex
     await check.check(own, { work: dir, results, run: run && check.runs, tools });
   } catch (error) {
     // A fault of the checker itself must not pass for clean code.
-    for (const t of own.flatMap((p) => p.texts)) results.compileError(t, undefined, `the ${check.lang} check failed: ${error instanceof Error ? error.stack ?? error.message : String(error)}`);
+    for (const t of own.flatMap((p) => p.texts)) results.compileError(t, undefined, `the ${check.lang} check failed: ${error instanceof Error ? error.message : String(error)}`);
   }
 }
 

@@ -22,4 +22,5 @@ for (let i = start; i < jobs.length; i++) {
   }
   process.stdout.write(`${MARKER}${JSON.stringify(line)}\n`);
 }
-process.exit(0);
+// The interpreter keeps the process alive; leave once everything written has reached the pipe.
+process.stdout.write("", () => process.exit(0));

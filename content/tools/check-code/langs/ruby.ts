@@ -1,8 +1,10 @@
 // Ruby: one interpreter compiles every text (syntax only, as `ruby -c` does) without running it.
-import { writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { callsJson, callsOf, runCalls, snakeCase } from "../calls.ts";
 import { compileBatch } from "../batch.ts";
-import { textsOf, unitName, type Context, type LanguageCheck } from "../lang.ts";
+import { prelude, textsOf, unitName, type Context, type LanguageCheck } from "../lang.ts";
 import { run } from "../proc.ts";
 import { parseDiagnostics, Sources } from "../results.ts";
 import type { CodeText } from "../texts.ts";
@@ -41,11 +43,17 @@ export async function compileRuby(texts: readonly CodeText[], ctx: Context): Pro
   }, (d) => sources.locate(d.file, d.line, ctx.work), ctx.results);
 }
 
+const DRIVER = fileURLToPath(new URL("../drivers/check-driver.rb", import.meta.url));
+
 export const ruby: LanguageCheck = {
   lang: "ruby",
-  runs: false,
+  runs: true,
   missing: (tools) => (!tools.ruby ? "ruby" : null),
   async check(problems, ctx) {
-    await compileRuby(textsOf(problems), ctx);
+    const compiled = await compileRuby(textsOf(problems), ctx);
+    if (!ctx.run) return;
+    const driver = path.join(ctx.work, "check-driver.rb");
+    writeFileSync(driver, `${prelude("ruby.rb")}\n${readFileSync(DRIVER, "utf8")}`);
+    await runCalls(callsOf(problems, compiled), ctx, "ruby", (part) => callsJson(part, unitName, snakeCase), (file, start) => ({ cmd: ctx.tools.ruby!, args: [driver, file, String(start)], cwd: ctx.work }), 1500);
   },
 };
