@@ -58,12 +58,21 @@ function runFrom(start: number, count: number, c: DriverCommand, outcomes: CallO
     let stderr = "";
     let timedOut = false;
     let timer: NodeJS.Timeout;
-    const arm = (ms: number) => {
-      clearTimeout(timer);
-      timer = setTimeout(() => {
+    let deadline = 0;
+    // When this process was busy, answers may wait unread in the pipe: the check runs after pending input
+    // has been read, so only a driver that really said nothing in time is stopped.
+    const expire = () => setImmediate(() => {
+      const left = deadline - performance.now();
+      if (left > 0) timer = setTimeout(expire, left);
+      else {
         timedOut = true;
         killGroup(child.pid);
-      }, ms);
+      }
+    });
+    const arm = (ms: number) => {
+      clearTimeout(timer);
+      deadline = performance.now() + ms;
+      timer = setTimeout(expire, ms);
     };
     arm(STARTUP_MS + CASE_TIMEOUT_MS);
     child.stdout.setEncoding("utf8");

@@ -38,4 +38,4 @@ for (const { id, code } of texts) {
   }
   tree?.delete();
 }
-process.stdout.write(JSON.stringify(failures));
+process.stdout.write(JSON.stringify(failures), () => process.exit(0));

@@ -1,0 +1,55 @@
+import { fileURLToPath } from "node:url";
+import { beforeAll, describe, expect, test } from "vitest";
+import { SOLUTION_LANGUAGES, type LanguageId } from "../../../site/catalogue/languages.ts";
+import { checkCode, formatTable } from "./check.ts";
+import type { TextResult } from "./results.ts";
+
+// Four fixture problems with a text in every language: a tree problem and a linked-list problem written
+// correctly, a plain problem whose every text skips the first element (wrong in case 1 only), and texts with
+// a syntax error on their second line.
+const FIXTURES = fileURLToPath(new URL("./fixtures/", import.meta.url));
+const RUN: LanguageId[] = ["python", "java", "cpp", "javascript", "typescript", "csharp", "go", "kotlin", "rust", "c", "ruby", "scala"];
+const PARSED: LanguageId[] = ["swift", "dart"];
+
+let results: TextResult[] = [];
+beforeAll(async () => {
+  results = (await checkCode({ problemsDir: FIXTURES, slugs: [] })).results;
+}, 900_000);
+
+const of = (slug: string, lang: LanguageId) => {
+  const found = results.filter((r) => r.text.slug === slug && r.text.lang === lang);
+  expect(found).toHaveLength(1);
+  return found[0];
+};
+
+describe("every language's toolchain and driver", () => {
+  test.each(SOLUTION_LANGUAGES.map((l) => l.id))("%s: a syntax error fails at its line in the content file", (lang) => {
+    const r = of("syntax-errors", lang);
+    expect(r.compiled).toBe(false);
+    expect(r.ran).toBe(false);
+    // The error is on the text's second line; some parsers notice it only on the third.
+    const lines = r.failures.map((f) => Number(/:(\d+)(?: \(|:)/.exec(f)?.[1]));
+    expect(lines.some((l) => l === r.text.line + 1 || l === r.text.line + 2)).toBe(true);
+  });
+
+  test.each(RUN)("%s: a tree and a linked list pass, a wrong answer fails its one case", (lang) => {
+    for (const slug of ["invert-tree", "reverse-list"]) {
+      expect(of(slug, lang)).toMatchObject({ compiled: true, ran: true, passed: true, failures: [] });
+    }
+    const wrong = of("wrong-answers", lang);
+    expect(wrong).toMatchObject({ compiled: true, ran: true, passed: false });
+    expect(wrong.failures).toEqual([expect.stringMatching(/: case 1: got 1, expected 2$/)]);
+  });
+
+  test.each(PARSED)("%s: parsed only, never run", (lang) => {
+    for (const slug of ["invert-tree", "reverse-list", "wrong-answers"]) expect(of(slug, lang)).toMatchObject({ compiled: true, ran: false });
+  });
+
+  test("the table counts texts, compiled, run and passed per language", () => {
+    const table = formatTable(results).split("\n");
+    expect(table[0]).toMatch(/^language\s+texts\s+compiled\s+run\s+passed$/);
+    expect(table).toContainEqual(expect.stringMatching(/^Java\s+4\s+3\s+3\s+2$/));
+    expect(table).toContainEqual(expect.stringMatching(/^Swift\s+4\s+3\s+0\s+0$/));
+    expect(table.at(-1)).toMatch(/^all\s+56\s+42\s+36\s+24$/);
+  });
+});
