@@ -6,5 +6,7 @@ bash scripts/setup.sh
 bash scripts/build-all.sh
 npm test
 npm run content:verify
+# Every code text compiled by its own language's toolchain and run against the cases; prints the table.
+npm run content:check-code
 npm run test:pages
 ctest --test-dir build/shell --output-on-failure

@@ -1,4 +1,4 @@
-// C++: one translation unit per problem, a namespace per text, over a precompiled prelude header. Line
+// C++: a translation unit for every few problems, a namespace per text, over a precompiled prelude header. Line
 // directives make g++ report errors at the content file and line themselves.
 import { copyFileSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
