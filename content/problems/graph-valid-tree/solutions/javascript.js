@@ -4,7 +4,10 @@
  * @return {boolean}
  */
 function validTree(n, edges) {
+  // A tree on n nodes has exactly n - 1 edges; with that many, it is a tree exactly when no edge closes a loop.
+  if (edges.length !== n - 1) return false;
   const parent = Array.from({ length: n }, (_, i) => i);
+  const size = new Array(n).fill(1);
   const find = (x) => {
     while (parent[x] !== x) {
       parent[x] = parent[parent[x]];
@@ -12,13 +15,13 @@ function validTree(n, edges) {
     }
     return x;
   };
-  let groups = n;
   for (const [a, b] of edges) {
-    const ra = find(a);
-    const rb = find(b);
+    let ra = find(a);
+    let rb = find(b);
     if (ra === rb) return false; // this edge closes a cycle
-    parent[ra] = rb;
-    groups--;
+    if (size[ra] < size[rb]) [ra, rb] = [rb, ra];
+    parent[rb] = ra;
+    size[ra] += size[rb];
   }
-  return groups === 1;
+  return true;
 }

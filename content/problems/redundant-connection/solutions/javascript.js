@@ -3,28 +3,26 @@
  * @return {number[]}
  */
 function findRedundantConnection(edges) {
+  // Union-find over the nodes 1..n: leader[x] leads towards x's group leader, size[] is kept for leaders.
   const n = edges.length;
-  const adjacent = Array.from({ length: n + 1 }, () => []);
-  // Before adding an edge, check whether its ends are already connected.
-  const connected = (from, to) => {
-    const seen = new Set([from]);
-    const stack = [from];
-    while (stack.length > 0) {
-      const node = stack.pop();
-      if (node === to) return true;
-      for (const next of adjacent[node]) {
-        if (!seen.has(next)) {
-          seen.add(next);
-          stack.push(next);
-        }
-      }
+  const leader = Array.from({ length: n + 1 }, (_, i) => i);
+  const size = new Array(n + 1).fill(1);
+  const leaderOf = (x) => {
+    while (leader[x] !== x) {
+      leader[x] = leader[leader[x]]; // halve the path on the way up
+      x = leader[x];
     }
-    return false;
+    return x;
   };
+  // The first edge whose ends are already connected closes the loop; being the first such edge, every
+  // later edge is needed, so it is also the last edge of the loop in the list.
   for (const [a, b] of edges) {
-    if (connected(a, b)) return [a, b];
-    adjacent[a].push(b);
-    adjacent[b].push(a);
+    let ra = leaderOf(a);
+    let rb = leaderOf(b);
+    if (ra === rb) return [a, b];
+    if (size[ra] < size[rb]) [ra, rb] = [rb, ra];
+    leader[rb] = ra;
+    size[ra] += size[rb];
   }
   return [];
 }
