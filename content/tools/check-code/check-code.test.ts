@@ -4,12 +4,13 @@ import { SOLUTION_LANGUAGES, type LanguageId } from "../../../site/catalogue/lan
 import { checkCode, formatTable } from "./check.ts";
 import type { TextResult } from "./results.ts";
 
-// Four fixture problems with a text in every language: a tree problem and a linked-list problem written
-// correctly, a plain problem whose every text skips the first element (wrong in case 1 only), and texts with
-// a syntax error on their second line.
+// Fixture problems with a text in every language: correct texts for a tree problem, a linked-list problem, a
+// char grid with booleans giving a 2-D result, and words with decimals giving a decimal; a plain problem whose
+// every text skips the first element (wrong in case 1 only); texts with a syntax error on their second line.
 const FIXTURES = fileURLToPath(new URL("./fixtures/", import.meta.url));
 const RUN: LanguageId[] = ["python", "java", "cpp", "javascript", "typescript", "csharp", "go", "kotlin", "rust", "c", "ruby", "scala"];
 const PARSED: LanguageId[] = ["swift", "dart"];
+const CORRECT = ["invert-tree", "reverse-list", "grid-stats", "weighted-length"];
 
 let results: TextResult[] = [];
 beforeAll(async () => {
@@ -32,8 +33,8 @@ describe("every language's toolchain and driver", () => {
     expect(lines.some((l) => l === r.text.line + 1 || l === r.text.line + 2)).toBe(true);
   });
 
-  test.each(RUN)("%s: a tree and a linked list pass, a wrong answer fails its one case", (lang) => {
-    for (const slug of ["invert-tree", "reverse-list"]) {
+  test.each(RUN)("%s: trees, lists, grids, decimals pass; a wrong answer fails its one case", (lang) => {
+    for (const slug of CORRECT) {
       expect(of(slug, lang)).toMatchObject({ compiled: true, ran: true, passed: true, failures: [] });
     }
     const wrong = of("wrong-answers", lang);
@@ -42,14 +43,14 @@ describe("every language's toolchain and driver", () => {
   });
 
   test.each(PARSED)("%s: parsed only, never run", (lang) => {
-    for (const slug of ["invert-tree", "reverse-list", "wrong-answers"]) expect(of(slug, lang)).toMatchObject({ compiled: true, ran: false });
+    for (const slug of [...CORRECT, "wrong-answers"]) expect(of(slug, lang)).toMatchObject({ compiled: true, ran: false });
   });
 
   test("the table counts texts, compiled, run and passed per language", () => {
     const table = formatTable(results).split("\n");
     expect(table[0]).toMatch(/^language\s+texts\s+compiled\s+run\s+passed$/);
-    expect(table).toContainEqual(expect.stringMatching(/^Java\s+4\s+3\s+3\s+2$/));
-    expect(table).toContainEqual(expect.stringMatching(/^Swift\s+4\s+3\s+0\s+0$/));
-    expect(table.at(-1)).toMatch(/^all\s+56\s+42\s+36\s+24$/);
+    expect(table).toContainEqual(expect.stringMatching(/^Java\s+6\s+5\s+5\s+4$/));
+    expect(table).toContainEqual(expect.stringMatching(/^Swift\s+6\s+5\s+0\s+0$/));
+    expect(table.at(-1)).toMatch(/^all\s+84\s+70\s+60\s+48$/);
   });
 });

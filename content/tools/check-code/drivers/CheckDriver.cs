@@ -49,7 +49,7 @@ namespace CheckRun {
             var parameters = (List<object>)call["params"];
             var args = (List<object>)call["args"];
             Type type = typeof(CheckDriver).Assembly.GetType(unit + ".Solution");
-            if (type == null) throw new MissingMemberException("no class Solution");
+            if (type == null) throw new MissingMemberException("the text has no class Solution");
             MethodInfo method = type.GetMethods(BindingFlags.Public | BindingFlags.Instance | BindingFlags.Static)
                 .FirstOrDefault(m => m.Name == name && m.GetParameters().Length == args.Count);
             if (method == null) throw new MissingMethodException("Solution has no public method " + name + " with " + args.Count + " parameter(s)");

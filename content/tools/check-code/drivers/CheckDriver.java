@@ -46,7 +46,12 @@ public class CheckDriver {
         String name = (String) call.get("method");
         List<?> params = (List<?>) call.get("params");
         List<?> args = (List<?>) call.get("args");
-        Class<?> cls = Class.forName(unit + ".Solution");
+        Class<?> cls;
+        try {
+            cls = Class.forName(unit + ".Solution");
+        } catch (ClassNotFoundException e) {
+            throw new ClassNotFoundException("the text has no class (or object) Solution");
+        }
         Method method = null;
         for (Method m : cls.getMethods()) {
             if (m.getName().equals(name) && m.getParameterCount() == args.size()) { method = m; break; }
