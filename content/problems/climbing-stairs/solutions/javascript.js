@@ -3,9 +3,9 @@
  * @return {number}
  */
 function climbStairs(n) {
-  const ways = [1, 1]; // ways[i]: move sequences that end exactly on step i
-  for (let step = 2; step <= n; step++) {
-    ways[step] = ways[step - 1] + ways[step - 2];
-  }
-  return ways[n];
+  // Ways to end exactly on the step before and on the current step; the next step is reached from either.
+  let before = 1; // step 0
+  let current = 1; // step 1
+  for (let step = 2; step <= n; step++) [before, current] = [current, before + current];
+  return current;
 }

@@ -4,16 +4,14 @@
  * @return {number}
  */
 function combinationSum4(nums, target) {
-  // countFrom(rest): sequences that sum to exactly `rest`, found by choosing the first element.
-  const memo = new Map([[0, 1]]);
-  const countFrom = (rest) => {
-    if (memo.has(rest)) return memo.get(rest);
-    let count = 0;
-    for (const x of nums) {
-      if (x <= rest) count += countFrom(rest - x);
-    }
-    memo.set(rest, count);
-    return count;
-  };
-  return countFrom(target);
+  // ways[t]: ordered sequences summing to t. Going up through the totals, each finished total hands its
+  // count on to every total one more element further, so every order is counted. No recursion, so a
+  // target of 1000 made of 1s needs no deep call stack.
+  const ways = new Array(target + 1).fill(0);
+  ways[0] = 1;
+  for (let t = 0; t < target; t++) {
+    if (ways[t] === 0) continue;
+    for (const x of nums) if (t + x <= target) ways[t + x] += ways[t];
+  }
+  return ways[target];
 }

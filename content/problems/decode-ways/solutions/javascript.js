@@ -3,14 +3,18 @@
  * @return {number}
  */
 function numDecodings(s) {
-  const n = s.length;
-  // ways[i]: readings of the suffix that starts at index i; the empty suffix has one.
-  const ways = new Array(n + 2).fill(0);
-  ways[n] = 1;
-  for (let i = n - 1; i >= 0; i--) {
-    if (s[i] === "0") continue; // no piece may start with 0
-    ways[i] = ways[i + 1];
-    if (i + 1 < n && Number(s.slice(i, i + 2)) <= 26) ways[i] += ways[i + 2];
+  // Readings of the suffixes starting one and two positions further on; the empty suffix has one.
+  let oneOn = 1;
+  let twoOn = 0;
+  for (let i = s.length - 1; i >= 0; i--) {
+    let here = 0;
+    if (s[i] !== "0") {
+      // No piece may start with 0; a two-digit piece must not exceed 26.
+      here = oneOn;
+      if (i + 1 < s.length && Number(s.slice(i, i + 2)) <= 26) here += twoOn;
+    }
+    twoOn = oneOn;
+    oneOn = here;
   }
-  return ways[0];
+  return oneOn;
 }

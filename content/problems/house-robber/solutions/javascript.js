@@ -3,11 +3,10 @@
  * @return {number}
  */
 function rob(nums) {
-  // best[i]: the largest total from the first i houses.
-  const best = new Array(nums.length + 1).fill(0);
-  best[1] = nums[0];
-  for (let i = 2; i <= nums.length; i++) {
-    best[i] = Math.max(best[i - 1], best[i - 2] + nums[i - 1]);
-  }
-  return best[nums.length];
+  // Two running totals over the houses seen so far: the best that takes the latest house, and the best that
+  // leaves it. Taking a house is only allowed after leaving the one before.
+  let take = 0;
+  let leave = 0;
+  for (const cash of nums) [take, leave] = [leave + cash, Math.max(take, leave)];
+  return Math.max(take, leave);
 }

@@ -4,18 +4,20 @@
  */
 function longestPalindrome(s) {
   const n = s.length;
-  // isPal[i][j]: s[i..j] is a palindrome. Shorter substrings are settled before longer ones.
-  const isPal = Array.from({ length: n }, () => new Array(n).fill(false));
   let bestStart = 0;
   let bestLength = 1;
-  for (let length = 1; length <= n; length++) {
-    for (let i = 0; i + length <= n; i++) {
-      const j = i + length - 1;
-      isPal[i][j] = s[i] === s[j] && (length <= 2 || isPal[i + 1][j - 1]);
-      if (isPal[i][j] && length > bestLength) {
-        bestStart = i;
-        bestLength = length;
-      }
+  // Centre c is the character c / 2 (c even) or the gap after it (c odd); grow each one while the ends
+  // match. O(n^2) time and O(1) extra space.
+  for (let c = 0; c < 2 * n - 1; c++) {
+    let left = c >> 1;
+    let right = left + (c & 1);
+    while (left >= 0 && right < n && s[left] === s[right]) {
+      left--;
+      right++;
+    }
+    if (right - left - 1 > bestLength) {
+      bestStart = left + 1;
+      bestLength = right - left - 1;
     }
   }
   return s.slice(bestStart, bestStart + bestLength);

@@ -4,14 +4,16 @@
  */
 function countSubstrings(s) {
   const n = s.length;
-  // pal[j]: whether s[i..j] is a palindrome for the current start i; filled from the last start backwards,
-  // so before the update pal[j - 1] still describes s[i + 1..j - 1].
-  const pal = new Array(n).fill(false);
   let count = 0;
-  for (let i = n - 1; i >= 0; i--) {
-    for (let j = n - 1; j >= i; j--) {
-      pal[j] = s[i] === s[j] && (j - i < 2 || pal[j - 1]);
-      if (pal[j]) count++;
+  // Centre c stands for the character c / 2 when c is even and for the gap after it when c is odd; each
+  // matching pair around a centre adds one palindrome. O(1) extra space.
+  for (let c = 0; c < 2 * n - 1; c++) {
+    let left = c >> 1;
+    let right = left + (c & 1);
+    while (left >= 0 && right < n && s[left] === s[right]) {
+      count++;
+      left--;
+      right++;
     }
   }
   return count;
