@@ -3,16 +3,18 @@
  * @return {number}
  */
 function maxProfit(prices) {
-  const n = prices.length;
-  // best[i]: the most profit from day i on with no share in hand; a sale on day j means the next
-  // purchase can come on day j + 2 at the earliest.
-  const best = new Array(n + 2).fill(0);
-  // bestSale: the best of prices[j] + best[j + 2] over the selling days j >= i, kept up to date as i falls.
-  let bestSale = -Infinity;
-  for (let i = n - 1; i >= 0; i--) {
-    bestSale = Math.max(bestSale, prices[i] + best[i + 2]);
-    // Either skip day i, or buy on day i and sell on some day j (j = i gains nothing, so it does no harm).
-    best[i] = Math.max(best[i + 1], bestSale - prices[i]);
+  // Three running values, for the end of the day just handled: the best cash while holding a share, right
+  // after selling (so tomorrow is a rest day), and while free to buy. O(1) space.
+  let holding = -Infinity;
+  let justSold = 0;
+  let free = 0;
+  for (const price of prices) {
+    const nextHolding = Math.max(holding, free - price);
+    const nextJustSold = holding + price;
+    const nextFree = Math.max(free, justSold);
+    holding = nextHolding;
+    justSold = nextJustSold;
+    free = nextFree;
   }
-  return best[0];
+  return Math.max(justSold, free);
 }

@@ -5,19 +5,23 @@
  * @return {boolean}
  */
 function isInterleave(s1, s2, s3) {
-  if (s1.length + s2.length !== s3.length) return false;
-  // Depth-first search over (i, j): i characters of s1 and j of s2 used. Each pair is explored once.
-  const failed = new Set();
-  const walk = (i, j) => {
-    if (i === s1.length && j === s2.length) return true;
-    const key = i * (s2.length + 1) + j;
-    if (failed.has(key)) return false;
-    const next = s3[i + j];
-    if ((i < s1.length && s1[i] === next && walk(i + 1, j)) || (j < s2.length && s2[j] === next && walk(i, j + 1))) {
-      return true;
+  const m = s1.length;
+  const n = s2.length;
+  if (m + n !== s3.length) return false;
+  // reach[i]: the first i characters of s1 and the first j of s2 can make the first i + j of s3, for the
+  // current j. One row over s1, updated once per character of s2: O(m) space.
+  const reach = new Array(m + 1).fill(false);
+  for (let j = 0; j <= n; j++) {
+    for (let i = 0; i <= m; i++) {
+      if (i === 0 && j === 0) {
+        reach[0] = true;
+        continue;
+      }
+      const next = s3[i + j - 1];
+      const fromS2 = j > 0 && reach[i] && s2[j - 1] === next;
+      const fromS1 = i > 0 && reach[i - 1] && s1[i - 1] === next;
+      reach[i] = fromS2 || fromS1;
     }
-    failed.add(key);
-    return false;
-  };
-  return walk(0, 0);
+  }
+  return reach[m];
 }

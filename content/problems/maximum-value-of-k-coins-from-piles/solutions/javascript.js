@@ -4,20 +4,19 @@
  * @return {number}
  */
 function maxValueOfCoins(piles, k) {
-  // most(i, left): the best value from piles[i..] with `left` coins still to take.
-  const memo = piles.map(() => new Map());
-  const most = (i, left) => {
-    if (left === 0) return 0;
-    if (i === piles.length) return -Infinity; // coins still owed but no stack left
-    if (memo[i].has(left)) return memo[i].get(left);
-    let best = most(i + 1, left); // take nothing from stack i
-    let taken = 0;
-    for (let t = 0; t < Math.min(left, piles[i].length); t++) {
-      taken += piles[i][t];
-      best = Math.max(best, taken + most(i + 1, left - t - 1));
+  // best[c]: the most value with exactly c coins from the stacks handled so far (-Infinity if impossible).
+  // Each stack is folded in with c going downwards, so best[c - taken] still excludes that stack. A loop
+  // over the stacks, without recursion, so a thousand stacks need no deep call stack.
+  const best = new Array(k + 1).fill(-Infinity);
+  best[0] = 0;
+  for (const pile of piles) {
+    const top = [0];
+    for (let t = 0; t < pile.length && t < k; t++) top.push(top[t] + pile[t]);
+    for (let c = k; c >= 1; c--) {
+      for (let taken = 1; taken < top.length && taken <= c; taken++) {
+        best[c] = Math.max(best[c], best[c - taken] + top[taken]);
+      }
     }
-    memo[i].set(left, best);
-    return best;
-  };
-  return most(0, k);
+  }
+  return best[k];
 }
