@@ -13,7 +13,8 @@ function minimizeArrayValue(nums) {
     return nums[0] + excess <= limit;
   };
   let low = 0;
-  let high = Math.max(...nums);
+  let high = 0;
+  for (const value of nums) high = Math.max(high, value);
   while (low < high) {
     const mid = Math.floor((low + high) / 2);
     if (fits(mid)) high = mid;

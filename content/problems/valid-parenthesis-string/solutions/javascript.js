@@ -3,21 +3,18 @@
  * @return {boolean}
  */
 function checkValidString(s) {
-  // Two stacks of indices: unmatched '(' and unused '*'.
-  const opens = [];
-  const stars = [];
+  // Left to right, every '*' acts as '(': if ')' still outnumbers the rest, no choice helps.
+  let open = 0;
   for (let i = 0; i < s.length; i++) {
-    if (s[i] === "(") opens.push(i);
-    else if (s[i] === "*") stars.push(i);
-    else if (opens.length > 0) opens.pop();
-    else if (stars.length > 0) stars.pop();
-    else return false;
+    open += s[i] === ")" ? -1 : 1;
+    if (open < 0) return false;
   }
-  // Each leftover '(' needs a star after it to act as its ')'.
-  while (opens.length > 0) {
-    if (stars.length === 0 || stars[stars.length - 1] < opens[opens.length - 1]) return false;
-    opens.pop();
-    stars.pop();
+  // Right to left, every '*' acts as ')': if '(' still outnumbers the rest, no choice helps.
+  let close = 0;
+  for (let i = s.length - 1; i >= 0; i--) {
+    close += s[i] === "(" ? -1 : 1;
+    if (close < 0) return false;
   }
+  // Both passes hold, so some choice of stars balances the string.
   return true;
 }
