@@ -39,9 +39,6 @@ export async function checkCode(options: CheckOptions): Promise<CheckReport> {
   const seconds = new Map<LanguageId, number>();
   try {
     const checks = LANGUAGE_CHECKS.filter((c) => !options.languages || options.languages.includes(c.lang));
-    for (const l of SOLUTION_LANGUAGES) {
-      if (!LANGUAGE_CHECKS.some((c) => c.lang === l.id)) for (const t of all.filter((t) => t.lang === l.id)) results.compileError(t, undefined, `no check for ${l.label} yet`);
-    }
     await Promise.all(checks.map(async (check) => {
       const start = performance.now();
       await checkLanguage(check, problems, results, work, tools, !options.compileOnly);

@@ -77,10 +77,6 @@ export class Sources {
     // A line of the generated wrapping (a package line, the node classes) is reported at the text's start.
     return { text: found.text, line: own >= 1 ? own : undefined };
   }
-
-  texts(): CodeText[] {
-    return [...this.files.values()].map((f) => f.text);
-  }
 }
 
 /** Texts placed with line directives (C, C++): the content file and line name the text directly. */

@@ -28,6 +28,7 @@ export interface ProblemTexts {
 }
 
 const BY_EXTENSION = new Map(SOLUTION_LANGUAGES.map((l) => [l.extension, l.id]));
+const KNOWN = new Set<string>(SOLUTION_LANGUAGES.map((l) => l.id));
 
 /** The texts of the given problems (all problem folders when `slugs` is empty). */
 export function collectTexts(problemsDir: string, slugs: readonly string[]): { problems: ProblemTexts[]; unknown: string[] } {
@@ -47,7 +48,7 @@ export function collectTexts(problemsDir: string, slugs: readonly string[]): { p
         if (block.kind !== "code") continue;
         approach++;
         for (const c of block.codes) {
-          if (c.code.trim() !== "" && BY_ID.has(c.lang)) texts.push({ id: id++, slug, lang: c.lang, file: rel("explanation.md"), line: c.line ?? block.line, code: c.code, approach });
+          if (c.code.trim() !== "" && KNOWN.has(c.lang)) texts.push({ id: id++, slug, lang: c.lang, file: rel("explanation.md"), line: c.line ?? block.line, code: c.code, approach });
         }
       }
     }
@@ -72,9 +73,3 @@ export function collectTexts(problemsDir: string, slugs: readonly string[]): { p
   return { problems, unknown };
 }
 
-const BY_ID = new Set<string>(SOLUTION_LANGUAGES.map((l) => l.id));
-
-/** A text's place for messages: "content/problems/candy/explanation.md (approach 2, rust)". */
-export function describe(text: CodeText): string {
-  return `${text.file}${text.approach !== null ? ` (approach ${text.approach}, ${text.lang})` : ""}`;
-}
