@@ -1,14 +1,16 @@
 // Prints what the whole code check costs at full size: candy's explanation (its two approaches, and every
 // second problem a third) copied to 420 made-up problems, each with Python, JavaScript, C, Ruby, Scala and
 // Dart solutions, about 13,000 texts in all. Measure CI's two cores with:
-//   taskset -c 0,1 npm run bench:check-code [-- <problems>]
+//   taskset -c 0,1 npm run bench:check-code [-- <problems> [<language>,...]]
 // Go's build cache is pointed at an empty folder, as on a fresh machine.
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { availableParallelism, tmpdir } from "node:os";
 import path from "node:path";
 import { checkCode, failuresOf, formatTable } from "../content/tools/check-code/check.ts";
+import type { LanguageId } from "../site/catalogue/languages.ts";
 
 const count = Number(process.argv[2] ?? 420);
+const languages = process.argv[3]?.split(",") as LanguageId[] | undefined;
 const candy = path.resolve("content/problems/candy");
 const explanation = readFileSync(path.join(candy, "explanation.md"), "utf8");
 // A third approach: the second one again, under its own heading.
@@ -75,7 +77,7 @@ try {
     for (const [name, code] of Object.entries(SOLUTIONS)) writeFileSync(path.join(dir, "solutions", name), code);
   }
   const started = performance.now();
-  const report = await checkCode({ problemsDir: path.join(root, "problems"), slugs: [] });
+  const report = await checkCode({ problemsDir: path.join(root, "problems"), slugs: [], languages });
   const seconds = (performance.now() - started) / 1000;
   console.log(formatTable(report.results));
   for (const f of failuresOf(report.results).slice(0, 20)) console.log(f);

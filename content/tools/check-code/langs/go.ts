@@ -19,6 +19,7 @@ export function goEnv(work: string): NodeJS.ProcessEnv {
   return {
     ...process.env,
     GOPATH: process.env.GOPATH ?? path.join(work, "gopath"),
+    ...(!process.env.GOCACHE && !process.env.XDG_CACHE_HOME && !process.env.HOME ? { GOCACHE: path.join(work, "cache") } : {}),
     GOFLAGS: "-mod=mod",
     GOTOOLCHAIN: "local",
     GOPROXY: "off",
