@@ -112,27 +112,31 @@ function runFrom(start: number, count: number, c: DriverCommand, outcomes: CallO
   });
 }
 
-/** Judges every call with the workspace's answer checker and records one verdict per text. */
+/**
+ * Judges every call with the workspace's answer checker and records one verdict per text. An error that
+ * every case of a text shares (no such method, a missing class) is said once.
+ */
 export function judge(calls: readonly Call[], outcomes: readonly CallOutcome[], results: Results): void {
-  const byText = new Map<number, string[]>();
+  const byText = new Map<number, { text: CodeText; cases: number; errors: [number, string][]; wrong: string[] }>();
   calls.forEach((call, i) => {
-    const problems = byText.get(call.text.id) ?? [];
-    byText.set(call.text.id, problems);
+    const verdict = byText.get(call.text.id) ?? { text: call.text, cases: 0, errors: [], wrong: [] };
+    byText.set(call.text.id, verdict);
+    verdict.cases++;
     const c = call.problem.runnable!.cases[call.caseIndex];
     const o = outcomes[i] ?? { error: "no answer" };
-    if (o.error !== undefined) problems.push(`case ${call.caseIndex + 1}: ${o.error}`);
+    if (o.error !== undefined) verdict.errors.push([call.caseIndex + 1, o.error]);
     else if (!matches(o.actual, c.expected, call.problem.runnable!.compare as CompareMode)) {
-      problems.push(`case ${call.caseIndex + 1}: got ${JSON.stringify(o.actual)}, expected ${JSON.stringify(c.expected)}`);
+      verdict.wrong.push(`case ${call.caseIndex + 1}: got ${JSON.stringify(o.actual)}, expected ${JSON.stringify(c.expected)}`);
     }
   });
-  for (const call of calls) {
-    const problems = byText.get(call.text.id);
-    if (problems) {
-      results.ran(call.text, problems);
-      byText.delete(call.text.id);
-    }
+  for (const { text, cases, errors, wrong } of byText.values()) {
+    const shared = cases > 1 && errors.length === cases && errors.every(([, e]) => e === errors[0][1]);
+    const lines = shared ? [`every case: ${errors[0][1]}`] : errors.map(([k, e]) => `case ${k}: ${e}`);
+    results.ran(text, [...lines, ...wrong].sort(byCase));
   }
 }
+
+const byCase = (a: string, b: string) => (Number(/^case (\d+)/.exec(a)?.[1] ?? 0) - Number(/^case (\d+)/.exec(b)?.[1] ?? 0));
 
 /** The calls as drivers read them: which text, which function, the annotations and the arguments. */
 export function callsJson(calls: readonly Call[], unit: (t: CodeText) => string, method: (name: string) => string): string {

@@ -76,7 +76,8 @@ function driverTail(calls: readonly Call[]): (texts: readonly CodeText[]) => { c
     const driver = readFileSync(DRIVER, "utf8");
     const lines = new Map<number, CodeText>();
     const arms: string[] = [];
-    let line = driver.split("\n").length + 2;
+    // The driver's lines, a blank line, the function's head and `match unit {`, then the arms.
+    let line = driver.split("\n").length + 3;
     for (const c of seen.values()) {
       const fn = c.problem.runnable!.fn;
       const args = fn.params.map((_, k) => `FromJson::from_json(&a[${k}])?`).join(", ");
