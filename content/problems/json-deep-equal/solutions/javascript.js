@@ -4,18 +4,23 @@
  * @return {boolean}
  */
 function areDeeplyEqual(o1, o2) {
-  if (o1 === o2) return true;
-  // Different primitives, or a primitive against a container (null is an object to typeof, so check it too).
-  if (o1 === null || o2 === null || typeof o1 !== "object" || typeof o2 !== "object") return false;
-  if (Array.isArray(o1) !== Array.isArray(o2)) return false;
+  // Pairs of values still to compare; an explicit stack instead of recursion, so nesting depth costs no call frames.
+  const pending = [[o1, o2]];
+  while (pending.length > 0) {
+    const [a, b] = pending.pop();
+    if (a === b) continue;
+    // Different primitives, or a primitive against a container (null is an object to typeof, so check it too).
+    if (a === null || b === null || typeof a !== "object" || typeof b !== "object") return false;
+    if (Array.isArray(a) !== Array.isArray(b)) return false;
 
-  // Arrays are compared through the same key walk: their keys are the indices.
-  const keys1 = Object.keys(o1);
-  const keys2 = Object.keys(o2);
-  if (keys1.length !== keys2.length) return false;
-  for (const key of keys1) {
-    if (!Object.prototype.hasOwnProperty.call(o2, key)) return false;
-    if (!areDeeplyEqual(o1[key], o2[key])) return false;
+    // Arrays are compared through the same key walk: their keys are the indices.
+    const keysA = Object.keys(a);
+    const keysB = Object.keys(b);
+    if (keysA.length !== keysB.length) return false;
+    for (const key of keysA) {
+      if (!Object.prototype.hasOwnProperty.call(b, key)) return false;
+      pending.push([a[key], b[key]]);
+    }
   }
   return true;
 }
