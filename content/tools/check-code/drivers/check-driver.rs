@@ -435,6 +435,7 @@ fn main() {
                 format!("{{\"i\":{},\"err\":{}}}", i, format!("panicked: {}", message).to_json())
             }
         };
-        println!("@@check {}", line);
+        // A text's own print! may have left a line open: the marker starts a line of its own.
+        println!("\n@@check {}", line);
     }
 }
