@@ -64,9 +64,14 @@ export function collectTexts(problemsDir: string, slugs: readonly string[]): { p
     const record = path.join(dir, "runnable.json");
     let runnable: RunnableSource | null = null;
     if (existsSync(record)) {
-      const data = JSON.parse(readFileSync(record, "utf8")) as RunnableSource;
-      // A record still being written has no expected values: its texts are compiled, not run.
-      if (data.cases.every((c) => "expected" in c)) runnable = data;
+      // A record still being written (no expected values yet, or not even valid JSON, which the content
+      // rules report) leaves its texts compiled but not run.
+      try {
+        const data = JSON.parse(readFileSync(record, "utf8")) as RunnableSource;
+        if (Array.isArray(data.cases) && data.cases.every((c) => "expected" in c)) runnable = data;
+      } catch {
+        runnable = null;
+      }
     }
     return { slug, runnable, texts };
   });
