@@ -1,6 +1,6 @@
 bool canPlaceFlowers(int* flowerbed, int flowerbedSize, int n) {
     int planted = 0;
-    int empty = 1;  // length of the current empty run, counting a pretend plot before the bed
+    int empty = 1;  // length of the current empty run, counting a pretend pot before the row
     for (int i = 0; i < flowerbedSize; i++) {
         if (flowerbed[i] == 0) {
             empty++;
@@ -9,6 +9,6 @@ bool canPlaceFlowers(int* flowerbed, int flowerbedSize, int n) {
             empty = 0;
         }
     }
-    planted += empty / 2;  // the pretend plot after the bed closes the last run
+    planted += empty / 2;  // the pretend pot after the row closes the last run
     return planted >= n;
 }
