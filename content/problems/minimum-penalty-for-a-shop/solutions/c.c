@@ -1,0 +1,12 @@
+int bestClosingTime(char* customers) {
+    // score is the penalty of closing after hour i, minus the penalty of closing at once.
+    int score = 0, best = 0, bestHour = 0;
+    for (int i = 0; customers[i] != '\0'; i++) {
+        score += customers[i] == 'Y' ? -1 : 1;
+        if (score < best) { // strictly less: the earliest tie stays
+            best = score;
+            bestHour = i + 1;
+        }
+    }
+    return bestHour;
+}
