@@ -72,26 +72,17 @@ static void check_print_chars(const char* s, int n) {
     }
     fputc(']', check_out);
 }
-static void check_print_ints(const int* v, int n) {
-    fputc('[', check_out);
-    for (int i = 0; i < n; i++) fprintf(check_out, i ? ",%d" : "%d", v[i]);
-    fputc(']', check_out);
-}
-static void check_print_doubles(const double* v, int n) {
-    fputc('[', check_out);
-    for (int i = 0; i < n; i++) { if (i) fputc(',', check_out); check_print_double(v[i]); }
-    fputc(']', check_out);
-}
-static void check_print_bools(const bool* v, int n) {
-    fputc('[', check_out);
-    for (int i = 0; i < n; i++) { if (i) fputc(',', check_out); check_print_bool(v[i]); }
-    fputc(']', check_out);
-}
-static void check_print_strs(char** v, int n) {
-    fputc('[', check_out);
-    for (int i = 0; i < n; i++) { if (i) fputc(',', check_out); check_print_str(v[i]); }
-    fputc(']', check_out);
-}
+/* An array result in the element type the text declared (int, long long, int64_t ... or double), each item
+   converted by its printer. */
+#define check_print_array(v, n, print) do { \
+        fputc('[', check_out); \
+        for (int check_j = 0; check_j < (n); check_j++) { if (check_j) fputc(',', check_out); print((v)[check_j]); } \
+        fputc(']', check_out); \
+    } while (0)
+#define check_print_ints(v, n) check_print_array(v, n, check_print_int)
+#define check_print_doubles(v, n) check_print_array(v, n, check_print_double)
+#define check_print_bools(v, n) check_print_array(v, n, check_print_bool)
+#define check_print_strs(v, n) check_print_array(v, n, check_print_str)
 static void check_print_tree(struct TreeNode* root) {
     /* The queue of a breadth-first walk, missing children included, is the level-order array itself. */
     int cap = 16, head = 0, tail = 0;

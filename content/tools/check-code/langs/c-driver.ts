@@ -1,7 +1,8 @@
 // The C driver of one text, generated from the annotation table: each case's arguments written as C values
 // in the judge sites' shapes (arrays with their sizes, result sizes through pointers), the call, and the
-// result printed as JSON. A List[List[str]] may be a char grid (char**) or lists of words (char***); the
-// function's own type decides, through _Generic.
+// result printed as JSON in whatever widths the function declares (a `long long` result, a `long k`). A
+// List[List[str]] may be a char grid (char**) or lists of words (char***); the function's own type decides,
+// through _Generic.
 import type { JsonValue } from "../../../../site/runner/protocol.ts";
 import type { RunnableSource } from "../../../../site/catalogue/runnable.ts";
 
@@ -110,8 +111,12 @@ export function cDriver(runnable: RunnableSource): string {
   const body = (shapes: Shape[], c: RunnableSource["cases"][number]) => {
     const args = fn.params.map((p, k) => argument(p.pythonType, c.args[k], `a${k}`, shapes[k]));
     const ret = result(fn.returnType, shapes[fn.params.length]);
-    const call = `((${typeOf(shapes)})${fn.name})(${[...args.flatMap((a) => a.values), ...ret.pass].join(", ")})`;
-    return `${args.map((a) => a.setup).filter(Boolean).join(" ")} ${ret.declare} ${ret.type} r = ${call}; check_begin(i); ${ret.print} check_end();`;
+    const values = [...args.flatMap((a) => a.values), ...ret.pass].join(", ");
+    // With one shape the text's own prototype is called, so its declared widths hold (a `long long` result,
+    // a `long k`); through its address, so a missing function is an error rather than an implicit declaration.
+    // Several shapes need the cast, as only the one _Generic picked matches the function.
+    const call = variants.length === 1 ? `(&${fn.name})(${values})` : `((${typeOf(shapes)})${fn.name})(${values})`;
+    return `${args.map((a) => a.setup).filter(Boolean).join(" ")} ${ret.declare} __auto_type r = ${call}; check_begin(i); ${ret.print} check_end();`;
   };
   const fns = cases.map((c, k) => {
     const branches = variants.length === 1

@@ -67,6 +67,48 @@ export async function compileRust(texts: readonly CodeText[], ctx: Context, buil
 
 const DRIVER = fileURLToPath(new URL("../drivers/check-driver.rs", import.meta.url));
 
+/** The parameter types of `fn name(...)` in a text, or null when the text has no such function. */
+export function rustParamTypes(code: string, name: string): string[] | null {
+  const head = new RegExp(`\\bfn\\s+${name}\\s*(?:<[^(]*>\\s*)?\\(`).exec(code);
+  if (!head) return null;
+  const params: string[] = [];
+  let depth = 0;
+  let current = "";
+  for (let i = head.index + head[0].length; i < code.length; i++) {
+    const ch = code[i];
+    if (ch === "-" && code[i + 1] === ">") {
+      current += "->";
+      i++;
+      continue;
+    }
+    if (depth === 0 && (ch === ")" || ch === ",")) {
+      if (current.trim()) params.push(current.trim());
+      current = "";
+      if (ch === ")") break;
+      continue;
+    }
+    if ("(<[".includes(ch)) depth++;
+    else if (")>]".includes(ch)) depth--;
+    current += ch;
+  }
+  // `nums: &mut Vec<i32>` -> `&mut Vec<i32>`; a `self` receiver is no argument.
+  return params.filter((p) => !/^&?\s*(?:mut\s+)?self$/.test(p)).map((p) => p.slice(p.indexOf(":") + 1).trim());
+}
+
+/**
+ * The driver's expression for argument `k` of a parameter of type `type`: the value itself, or a reference
+ * to a value the driver owns, as the judge sites' `&mut Vec<i32>`, `&[i32]` or `&str` parameters take it.
+ */
+function rustArgument(type: string | undefined, k: number): string {
+  const read = (as: string) => `${as}::from_json(&a[${k}])?`;
+  const ref = /^&\s*(?:'\w+\s+)?(mut\s+)?([^]*)$/.exec(type ?? "");
+  if (!ref) return read("FromJson");
+  const [, mut, target] = ref;
+  // A slice or a str has no FromJson of its own: the driver builds the Vec or String that derefs to it.
+  const owned = target === "str" ? "<String as FromJson>" : /^\[[^]*\]$/.test(target) ? "<Vec<_> as FromJson>" : "FromJson";
+  return `&${mut ? "mut " : ""}${read(owned)}`;
+}
+
 /** The driver and its table: one match arm per text, each on a line of its own. */
 function driverTail(calls: readonly Call[]): (texts: readonly CodeText[]) => { code: string; lines: Map<number, CodeText> } {
   return (texts) => {
@@ -80,7 +122,8 @@ function driverTail(calls: readonly Call[]): (texts: readonly CodeText[]) => { c
     let line = driver.split("\n").length + 3;
     for (const c of seen.values()) {
       const fn = c.problem.runnable!.fn;
-      const args = fn.params.map((_, k) => `FromJson::from_json(&a[${k}])?`).join(", ");
+      const types = rustParamTypes(c.text.code, snakeCase(fn.name));
+      const args = fn.params.map((_, k) => rustArgument(types?.[k], k)).join(", ");
       arms.push(`        "${unitName(c.text)}" => Ok(crate::${unitName(c.text)}::Solution::${snakeCase(fn.name)}(${args}).to_json()),`);
       lines.set(line++, c.text);
     }
