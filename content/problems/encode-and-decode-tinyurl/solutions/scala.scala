@@ -8,13 +8,13 @@ class Codec {
   private def base62(n: Int): String =
     if (n < 62) Digits(n).toString else base62(n / 62) + Digits(n % 62)
 
-  // Encodes a URL to a shortened URL.
+  // A new address gets the next free index; a repeated one keeps its own.
   def encode(longURL: String): String = {
     val n = numberOf.getOrElseUpdate(longURL, { urls += longURL; urls.length - 1 })
     Prefix + base62(n)
   }
 
-  // Decodes a shortened URL to its original URL.
+  // The code read back as a base-62 number is the index of the address.
   def decode(shortURL: String): String =
     urls(shortURL.drop(Prefix.length).foldLeft(0)((n, c) => n * 62 + Digits.indexOf(c)))
 }

@@ -1,5 +1,5 @@
 # @param {Integer[]} nums
-# @return {Void} Do not return anything, modify nums in-place instead.
+# @return {nil} nums itself is rearranged
 def wiggle_sort(nums)
   (1...nums.length).each do |i|
     # Odd positions must not be lower than the left neighbour, even ones not higher.
