@@ -108,6 +108,7 @@ Expected<AppContext> build_app_context(AssetProvider assets, const ContextTexts&
   config.windows.push_back(main_window());
   config.security.content_security_policy = std::string(names::kContentSecurityPolicy);
   config.security.keep_as_configured = {kStyleSrc};
+  config.security.worker_security_policy = std::string(names::kWorkerSecurityPolicy);
 
   auto address = parse_url(texts.development_address);
   if (!address) return unexpected(std::move(address).error());

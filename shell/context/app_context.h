@@ -38,6 +38,7 @@ struct WindowSettings {
 struct SecurityConfig {
   std::string content_security_policy;
   std::vector<std::string_view> keep_as_configured;  // directives that never get hashes
+  std::string worker_security_policy;  // sent with every script, so that workers run under it
 };
 
 struct Url {
