@@ -70,7 +70,8 @@ Expected<int> run(Builder builder, context::AppContext context, const TestHooks&
   // backend so that the backend's workers are stopped before this goes away.
   auto app = std::make_unique<Running>(Running{std::move(builder), std::move(context), {}, std::nullopt});
   app->serving = {names::kAppOrigin, app->context.config.security.content_security_policy,
-                  app->context.config.security.keep_as_configured};
+                  app->context.config.security.keep_as_configured,
+                  app->context.config.security.worker_security_policy};
   app->calls.emplace(app->builder.invoke_key, app->context.permissions.grants,
                      [](std::string_view url) { return platform::open_with_default_handler(url); });
   const Running& running = *app;
