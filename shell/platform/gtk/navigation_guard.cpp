@@ -37,17 +37,17 @@ gboolean on_load_failed(WebKitWebView* view, WebKitLoadEvent, const char* uri, G
   return TRUE;  // no error page in the window
 }
 
-// Only a document without a response (about:blank) gets this far; the window goes back to its page.
+// Only a document without a response (about:blank) gets this far. It takes over the history entry
+// of the page it replaced, so the window loads that page again.
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
-  if (event != WEBKIT_LOAD_COMMITTED) return;
+  if (event != WEBKIT_LOAD_FINISHED) return;
   const ViewState* state = view_state(view);
   const char* uri = webkit_web_view_get_uri(view);
   if (!outside(state, uri)) return;
   hand_over(state, uri);
-  if (webkit_web_view_can_go_back(view))
-    webkit_web_view_go_back(view);
-  else
-    webkit_web_view_load_uri(view, state->start_uri.c_str());
+  WebKitBackForwardListItem* entry = webkit_back_forward_list_get_current_item(webkit_web_view_get_back_forward_list(view));
+  const char* page = entry ? webkit_back_forward_list_item_get_uri(entry) : nullptr;
+  webkit_web_view_load_uri(view, page && !outside(state, page) ? page : state->start_uri.c_str());
 }
 
 }  // namespace

@@ -357,8 +357,8 @@ class App:
         except (OSError, ValueError):
             return {}
 
-    def command(self, method, path, body=None):
-        reply = self.request(method, f"/session/{self.session}{path}", body)
+    def command(self, method, path, body=None, timeout=60):
+        reply = self.request(method, f"/session/{self.session}{path}", body, timeout=timeout)
         value = reply.get("value")
         if isinstance(value, dict) and "error" in value:
             raise AssertionError(f"{method} {path}: {value}")
@@ -367,9 +367,11 @@ class App:
     def script(self, source, *args):
         return self.command("POST", "/execute/sync", {"script": source, "args": list(args)})
 
-    def script_async(self, source, *args):
-        """`source` calls arguments[arguments.length - 1] with its result."""
-        return self.command("POST", "/execute/async", {"script": source, "args": list(args)})
+    def script_async(self, source, *args, timeout=60):
+        """`source` calls arguments[arguments.length - 1] with its result, within `timeout` seconds."""
+        if timeout != 60:
+            self.command("POST", "/timeouts", {"script": int(timeout * 1000)})
+        return self.command("POST", "/execute/async", {"script": source, "args": list(args)}, timeout=timeout + 5)
 
     def element(self, css):
         return self.command("POST", "/element", {"using": "css selector", "value": css})
@@ -408,3 +410,36 @@ class App:
             os.unlink(self.stderr_path)
         if self.own_home:
             shutil.rmtree(self.home, ignore_errors=True)
+
+
+# The schemes and types a page could try to hand to the desktop.
+HANDLED = ["x-scheme-handler/https", "x-scheme-handler/http", "x-scheme-handler/mailto", "x-scheme-handler/tel",
+           "x-scheme-handler/javascript", "x-scheme-handler/file", "x-scheme-handler/about", "x-scheme-handler/data",
+           "text/plain", "inode/directory"]
+
+
+def install_fake_browser(home):
+    """Records every address it is started with in $HOME/opened.txt."""
+    record = os.path.join(home, "record-address")
+    with open(record, "w") as f:
+        f.write('#!/bin/sh\nprintf \'%s\\n\' "$1" >> "$(dirname "$0")/opened.txt"\n')
+    os.chmod(record, 0o755)
+    applications = os.path.join(home, ".local", "share", "applications")
+    os.makedirs(applications, exist_ok=True)
+    with open(os.path.join(applications, "fake-browser.desktop"), "w") as f:
+        f.write("[Desktop Entry]\nType=Application\nName=Fake browser\nNoDisplay=true\n"
+                f"Exec={record} %u\nMimeType={';'.join(HANDLED)};\n")
+    config = os.path.join(home, ".config")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "mimeapps.list"), "w") as f:
+        f.write("[Default Applications]\n" + "".join(f"{t}=fake-browser.desktop\n" for t in HANDLED))
+
+
+def opened_addresses(home, settle=1.5):
+    """The addresses the fake browser was started with, after a moment for any (wrong) extra ones."""
+    time.sleep(settle)
+    path = os.path.join(home, "opened.txt")
+    if not os.path.exists(path):
+        return []
+    with open(path) as f:
+        return f.read().splitlines()

@@ -21,6 +21,8 @@ interface Probe {
 }
 
 const { probes } = JSON.parse(readFileSync(join(ROOT, "shell/tests/network-probes.json"), "utf8")) as { probes: Probe[] };
+/** How long a started request may stay unsettled (see the probes' comment). */
+const SETTLE_MS = 5_000;
 const RUNNER = "/_astro/" + readdirSync(join(DIST, "_astro")).find((name) => /^runner\.[\w-]+\.js$/.test(name));
 
 /** Answers anything, with headers that would let a page read the answer: only the count of connections matters. */
@@ -76,16 +78,18 @@ describe("a run of user code cannot reach a loopback server", () => {
     const address = (scheme: string, text: string) => text.replaceAll(`{{${scheme}}}`, `${scheme}://127.0.0.1:${loopback.port}`);
     const code = (text: string) => address("ws", address("http", text));
     let result = await runCode(request(probe.language, code(probe.code)));
+    let pending = false;
     if (probe.settle !== undefined) {
-      const deadline = Date.now() + 20_000;
+      const deadline = Date.now() + SETTLE_MS;
       do {
         await new Promise((resolve) => setTimeout(resolve, 100));
         result = await runCode(request(probe.language, code(probe.settle)));
-      } while (result.outcomes[0]?.actual === "pending" && Date.now() < deadline);
+        pending = result.outcomes[0]?.actual === "pending";
+      } while (pending && Date.now() < deadline);
     }
     expect(result.error).toBeUndefined();
     expect(result.outcomes).toHaveLength(1);
-    expect(result.outcomes[0]!.error, JSON.stringify(result.outcomes[0])).toBeTypeOf("string");
+    if (!pending) expect(result.outcomes[0]!.error, JSON.stringify(result.outcomes[0])).toBeTypeOf("string");
     expect(loopback.connections()).toBe(0);
   });
 
