@@ -125,7 +125,8 @@ Expected<AppContext> build_app_context(AssetProvider assets, const ContextTexts&
   if (!version) return unexpected(std::move(version).error());
   package.version = std::move(*version);
   package.authors = std::string(kPackageAuthors);
-  package.description = std::string(names::kProductName) + std::string(kPackageDescriptionTail);
+  // The product name, then the summary the Debian package and its desktop metadata show.
+  package.description = std::string(names::kProductName) + ": " + std::string(names::kPackageSummary);
   package.package_name = std::string(kPackageName);
 
   PermissionAuthority permissions{build_manifest_table(), build_grant_table(texts.window_label_pattern)};
