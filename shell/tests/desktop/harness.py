@@ -282,15 +282,25 @@ class App:
 
     def start(self, *args, **extra_env):
         """Starts the program with automation on and attaches a WebDriver session to it. (Under
-        automation the web view keeps its storage in memory: see local_storage for the real one.)"""
-        inspector = free_port()
-        self.launch(*args, **{NAMES["automationVariable"]: "true", "WEBKIT_INSPECTOR_SERVER": f"127.0.0.1:{inspector}",
-                              **extra_env})
-        try:
-            self.attach(inspector)
-        except BaseException:
-            self.close()  # a failed start leaves no driver, bus or program behind
-            raise
+        automation the web view keeps its storage in memory: see local_storage for the real one.)
+        A start whose session never comes (the inspector's port, free when chosen, may be taken by
+        then on a busy machine) is tried once more on other ports."""
+        for attempt in (1, 2):
+            inspector = free_port()
+            self.launch(*args, **{NAMES["automationVariable"]: "true",
+                                  "WEBKIT_INSPECTOR_SERVER": f"127.0.0.1:{inspector}", **extra_env})
+            try:
+                self.attach(inspector)
+                return self
+            except AssertionError:
+                if attempt == 2 or self.process.poll() is not None:
+                    self.close()  # a failed start leaves no driver, bus or program behind
+                    raise
+                self.stop()
+                os.unlink(self.stderr_path)
+            except BaseException:
+                self.close()
+                raise
         return self
 
     def close_window(self, timeout=20):
