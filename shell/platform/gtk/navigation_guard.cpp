@@ -37,17 +37,25 @@ gboolean on_load_failed(WebKitWebView* view, WebKitLoadEvent, const char* uri, G
   return TRUE;  // no error page in the window
 }
 
-// Only a document without a response (about:blank) gets this far. It takes over the history entry
-// of the page it replaced, so the window loads that page again.
+// Only a document without a response (about:blank) gets this far. Depending on when it was asked
+// for, it took over the history entry of the page before it or got one of its own; either way the
+// window returns to that page.
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
   if (event != WEBKIT_LOAD_FINISHED) return;
   const ViewState* state = view_state(view);
   const char* uri = webkit_web_view_get_uri(view);
   if (!outside(state, uri)) return;
   hand_over(state, uri);
-  WebKitBackForwardListItem* entry = webkit_back_forward_list_get_current_item(webkit_web_view_get_back_forward_list(view));
-  const char* page = entry ? webkit_back_forward_list_item_get_uri(entry) : nullptr;
-  webkit_web_view_load_uri(view, page && !outside(state, page) ? page : state->start_uri.c_str());
+  WebKitBackForwardList* history = webkit_web_view_get_back_forward_list(view);
+  const auto shown = [&](WebKitBackForwardListItem* item) {
+    return item && !outside(state, webkit_back_forward_list_item_get_uri(item));
+  };
+  if (WebKitBackForwardListItem* entry = webkit_back_forward_list_get_current_item(history); shown(entry))
+    webkit_web_view_load_uri(view, webkit_back_forward_list_item_get_uri(entry));
+  else if (shown(webkit_back_forward_list_get_back_item(history)))
+    webkit_web_view_go_back(view);
+  else
+    webkit_web_view_load_uri(view, state->start_uri.c_str());
 }
 
 }  // namespace

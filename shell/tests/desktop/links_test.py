@@ -162,10 +162,13 @@ class OutsideLinks(unittest.TestCase):
             for address, opened, same_page in cases:
                 with self.subTest(address=address):
                     self.forget_opened()
+                    # after the page has loaded, when a navigation gets its own history entry
+                    wait_until(lambda: self.app.script("return document.readyState") == "complete", what="the page")
+                    time.sleep(0.5)
                     self.app.script("window.__samePage = true; location.href = arguments[0];", address)
                     time.sleep(2)
                     wait_until(lambda: self.app.script("return location.href") == ORIGIN + "/",
-                               what="the window back on its page")
+                               what=f"the window back on its page, not {self.app.script('return location.href')}")
                     self.assertEqual(self.opened(settle=0.5), opened)
                     if same_page:
                         self.assertEqual(self.app.script("return window.__samePage === true"), True)
