@@ -16,21 +16,27 @@ PROGRESS = {"app": "quorpel-code", "version": 1, "solved": {"two-sum": "2026-01-
 EXPORT_NAME = re.compile(r"quorpel-code-progress-\d{4}-\d{2}-\d{2}\.json")
 BUTTONS_KEY = "quorpel-code:test-buttons"
 
-# Stores PROGRESS before the first page reads it (when asked), and once the roadmap is live reports the
-# centres of its Export and Import buttons.
+# Stores PROGRESS before the first page reads it (when asked), and once the roadmap is live and its layout
+# has settled (loaded, fonts in, the buttons where they were a moment ago) reports the centres of its
+# Export and Import buttons.
 PAGE_SCRIPT = """
 if (%(seed)s && localStorage.getItem('quorpel-code:progress') === null)
   localStorage.setItem('quorpel-code:progress', %(progress)s);
-document.addEventListener('DOMContentLoaded', () => {
+window.addEventListener('load', async () => {
+  await document.fonts.ready;
+  let previous = '';
   const report = () => {
     const find = (label) => [...document.querySelectorAll('button')].find((b) => b.textContent.includes(label));
     const buttons = { export: find('Export progress'), import: find('Import progress') };
-    if (!buttons.export || !buttons.import || document.querySelector('astro-island[ssr]')) {
-      setTimeout(report, 100);
+    const centre = (b) => { const r = b.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; };
+    const now = buttons.export && buttons.import && !document.querySelector('astro-island[ssr]')
+      ? JSON.stringify({ export: centre(buttons.export), import: centre(buttons.import) }) : '';
+    if (now === '' || now !== previous) {
+      previous = now;
+      setTimeout(report, 300);
       return;
     }
-    const centre = (b) => { const r = b.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; };
-    localStorage.setItem('%(key)s', JSON.stringify({ export: centre(buttons.export), import: centre(buttons.import) }));
+    localStorage.setItem('%(key)s', now);
   };
   report();
 });
@@ -76,9 +82,8 @@ class Roadmap:
             os.unlink(proposal)
         self.answer("save-answer", answer)
         self.click("export")
-        wait_until(lambda: os.path.exists(proposal) and open(proposal).read().endswith("\n"), what="the save dialog")
-        with open(proposal) as f:
-            return tuple(f.read().splitlines())
+        wait_until(lambda: read_text(proposal).endswith("\n"), timeout=60, what="the save dialog")
+        return tuple(read_text(proposal).splitlines())
 
     def files(self):
         """Every file under HOME and the dialogs folder, but the web view's own data."""
@@ -96,6 +101,15 @@ class Roadmap:
         finally:
             self.app.close()
         return status
+
+
+def read_text(path):
+    """The file's text, or "" while it is not there."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
 
 
 def read_json(path):
@@ -137,7 +151,7 @@ class SavingAnExport(unittest.TestCase):
 
             with self.subTest("and replaced when the user agreed"):
                 roadmap.export("replace " + target)
-                wait_until(lambda: open(target).read() != "kept", what="the replaced file")
+                wait_until(lambda: read_text(target) not in ("", "kept"), what="the replaced file")
                 time.sleep(0.5)
                 self.assertEqual(read_json(target), PROGRESS)
                 self.assertEqual(os.listdir(os.path.dirname(target)), ["progress.json"])
