@@ -11,6 +11,8 @@ APT_PACKAGES=(
   # Toolchains of the code check (npm run content:check-code); Kotlin, TypeScript and the Swift and Dart
   # grammars come from npm. Go 1.21+ (built-in min and max) comes from backports.
   openjdk-17-jdk-headless ruby mono-mcs mono-runtime libmono-system-core4.0-cil scala golang-1.23-go
+  # The Debian package's emoji font, the packaging tool's file type check and the metadata checkers.
+  fonts-noto-color-emoji file desktop-file-utils appstream
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every test of the project: module tests, content checks, browser flows, shell unit and desktop tests.
+# Every test of the project: module tests, content checks, browser flows, shell unit and desktop tests,
+# and the Debian package built, installed and started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,3 +11,4 @@ npm run content:verify
 npm run content:check-code
 npm run test:pages
 ctest --test-dir build/shell --output-on-failure
+bash scripts/test-package.sh

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/ipc.h"
+#include "app/navigation.h"
 #include "app/page_scripts.h"
 #include "common/report.h"
 #include "context/app_names.h"
@@ -45,6 +46,7 @@ platform::WindowOptions window_options(const context::WindowSettings& w, const R
   options.data_directory = platform::user_data_directory(app.context.config.identifier);
   options.cache_directory = platform::user_cache_directory(app.context.config.identifier);
   options.automation = automation_requested();
+  options.shows_address = is_app_address;
   return options;
 }
 
@@ -70,7 +72,8 @@ Expected<int> run(Builder builder, context::AppContext context, const TestHooks&
   // backend so that the backend's workers are stopped before this goes away.
   auto app = std::make_unique<Running>(Running{std::move(builder), std::move(context), {}, std::nullopt});
   app->serving = {names::kAppOrigin, app->context.config.security.content_security_policy,
-                  app->context.config.security.keep_as_configured};
+                  app->context.config.security.keep_as_configured,
+                  app->context.config.security.worker_security_policy};
   app->calls.emplace(app->builder.invoke_key, app->context.permissions.grants,
                      [](std::string_view url) { return platform::open_with_default_handler(url); });
   const Running& running = *app;
@@ -89,12 +92,16 @@ Expected<int> run(Builder builder, context::AppContext context, const TestHooks&
     });
   (*backend)->set_message_handler(
       [&running](const platform::Message& message) { return running.calls->handle_message(message); });
+  // A refusal is not reported: the window simply stays on its page.
+  (*backend)->set_outside_address_handler(
+      [&running](const platform::OutsideAddress& address) { running.calls->open_outside_address(address); });
 
   (*backend)->run([&] {
     for (const context::WindowSettings& w : running.context.config.windows) {
       if (!w.create) continue;
       platform::WindowOptions options = window_options(w, running);
       if (!hooks.extra_page_script.empty()) options.scripts.push_back(hooks.extra_page_script);
+      options.dialogs = hooks.dialogs;
       Expected<void> created =
           hooks.fail_window
               ? Expected<void>(unexpected(std::string("the window could not be created (forced by a test build)")))

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "common/expected.h"
 #include "context/app_context.h"
+#include "platform/platform.h"
 
 namespace quorpel::app {
 
@@ -32,6 +34,7 @@ struct TestHooks {
   bool fail_window = false;
   std::string extra_page_script;  // runs after the page scripts of the program itself
   bool without_ipc_scheme = false;  // calls then take the message channel
+  std::shared_ptr<const platform::DialogStandIn> dialogs;  // answers the file dialogs instead of a user
 };
 
 // Returns the build error, or the exit status once the last window is closed. A window that cannot

@@ -159,4 +159,15 @@ std::optional<platform::Reply> Dispatcher::handle_message(const platform::Messag
   return dropped;
 }
 
+Outcome Dispatcher::open_outside_address(const platform::OutsideAddress& address) const {
+  Invocation call;
+  call.command = std::string(names::kOpenUrlCommand);
+  call.parsed = nlohmann::json{{"url", address.uri}};
+  call.key = key_text_;
+  call.origin = std::string(names::kAppOrigin);
+  call.window_label = address.window_label;
+  call.webview_label = address.window_label;
+  return handle(call);
+}
+
 }  // namespace quorpel::app

@@ -56,6 +56,10 @@ class Dispatcher {
   // The message channel: {"cmd": ..., "args": {...}, "key": ...}; a dropped call is refused.
   std::optional<platform::Reply> handle_message(const platform::Message& message) const;
 
+  // An address the window's page tried to show and may not: the open-URL command, called as that
+  // page, with the same grants and scope (https to the browser, anything else refused).
+  Outcome open_outside_address(const platform::OutsideAddress& address) const;
+
   const std::string& key_text() const { return key_text_; }
 
  private:

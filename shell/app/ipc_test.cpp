@@ -95,6 +95,24 @@ TEST_F(IpcTest, OutcomesInTheOrderKeyGrantsArgumentsScope) {
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a", "https://"}));
 }
 
+TEST_F(IpcTest, AnAddressTheWindowMayNotShowTakesTheOpenUrlRules) {
+  using K = Outcome::Kind;
+  struct Case {
+    std::string uri;
+    std::string window;
+    K kind;
+  };
+  const Case cases[] = {
+      {"https://example.org/elsewhere", "main", K::answer},
+      {"http://127.0.0.1:8000/", "main", K::refusal},
+      {"about:blank", "main", K::refusal},
+      {"mailto:a@b.c", "main", K::refusal},
+      {"https://example.org/other-window", "other", K::refusal},  // the grants name the window "main"
+  };
+  for (const Case& c : cases) EXPECT_EQ(dispatcher.open_outside_address({c.uri, c.window}).kind, c.kind) << c.uri;
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/elsewhere"});
+}
+
 TEST_F(IpcTest, AWrongKeyIsDroppedAndReportedWithoutAnyKey) {
   for (std::string key : {std::string(), std::string("00"), std::string(32, '0'), kKeyText.substr(0, 31) + "1",
                           std::string("0102030405060708090A0B0C0D0E0F10")}) {

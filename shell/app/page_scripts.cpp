@@ -32,6 +32,7 @@ std::vector<std::string> page_scripts(const Builder& builder, const std::string&
 
   std::vector<std::string> scripts = {call(scripts::kBridgeObject, page), call(scripts::kBridgeInvoke, bridge)};
   if (builder.open_url_plugin && builder.link_click_handling) scripts.push_back(call(scripts::kLinkClicks, clicks));
+  scripts.push_back(call(scripts::kHistoryKeys, page));
   return scripts;
 }
 

@@ -1,5 +1,6 @@
 // The scripts put into every top-level page before its own, in this order: the bridge object,
-// its invoke operation, and (when the open-URL plug-in handles link clicks) the click script.
+// its invoke operation, (when the open-URL plug-in handles link clicks) the click script, and the
+// history keys.
 #pragma once
 
 #include <string>

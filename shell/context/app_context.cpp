@@ -108,6 +108,7 @@ Expected<AppContext> build_app_context(AssetProvider assets, const ContextTexts&
   config.windows.push_back(main_window());
   config.security.content_security_policy = std::string(names::kContentSecurityPolicy);
   config.security.keep_as_configured = {kStyleSrc};
+  config.security.worker_security_policy = std::string(names::kWorkerSecurityPolicy);
 
   auto address = parse_url(texts.development_address);
   if (!address) return unexpected(std::move(address).error());
@@ -124,7 +125,8 @@ Expected<AppContext> build_app_context(AssetProvider assets, const ContextTexts&
   if (!version) return unexpected(std::move(version).error());
   package.version = std::move(*version);
   package.authors = std::string(kPackageAuthors);
-  package.description = std::string(names::kProductName) + std::string(kPackageDescriptionTail);
+  // The product name, then the summary the Debian package and its desktop metadata show.
+  package.description = std::string(names::kProductName) + ": " + std::string(names::kPackageSummary);
   package.package_name = std::string(kPackageName);
 
   PermissionAuthority permissions{build_manifest_table(), build_grant_table(texts.window_label_pattern)};

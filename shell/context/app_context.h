@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/expected.h"
+#include "context/app_names.h"
 #include "context/asset_provider.h"
 #include "context/grants.h"
 #include "context/manifests.h"
@@ -17,10 +18,8 @@
 namespace quorpel::context {
 
 inline constexpr std::string_view kMainWindowLabel = "main";
-// Follows the product name in the package description.
-inline constexpr std::string_view kPackageDescriptionTail = ": a free coding-interview roadmap that works offline";
-inline constexpr std::string_view kPackageName = "quorpel-code";
-inline constexpr std::string_view kPackageAuthors = "the quorpel code developers";
+inline constexpr std::string_view kPackageName = names::kPackageName;
+inline constexpr std::string_view kPackageAuthors = names::kPackageAuthors;
 inline constexpr std::string_view kFrontendDist = "../dist";
 inline constexpr std::string_view kDevelopmentAddress = "http://localhost:4330/";
 
@@ -38,6 +37,7 @@ struct WindowSettings {
 struct SecurityConfig {
   std::string content_security_policy;
   std::vector<std::string_view> keep_as_configured;  // directives that never get hashes
+  std::string worker_security_policy;  // sent with every script, so that workers run under it
 };
 
 struct Url {

@@ -26,6 +26,7 @@ TEST(AppContext, HoldsTheOneMainWindowAndThePolicy) {
 
   EXPECT_EQ(config.security.content_security_policy, names::kContentSecurityPolicy);
   EXPECT_EQ(config.security.keep_as_configured, std::vector<std::string_view>{"style-src"});
+  EXPECT_EQ(config.security.worker_security_policy, names::kWorkerSecurityPolicy);
   EXPECT_EQ(config.identifier, names::kAppIdentifier);
   EXPECT_EQ(config.frontend_dist, "../dist");
   EXPECT_EQ(config.bundle_icons.size(), 5u);

@@ -16,8 +16,8 @@ struct ByExtension {
 constexpr std::array kByExtension = {
     ByExtension{"css", "text/css"},          ByExtension{"less", "text/css"},
     ByExtension{"sass", "text/css"},         ByExtension{"styl", "text/css"},
-    ByExtension{"csv", "text/csv"},          ByExtension{"html", "text/html"},
-    ByExtension{"js", "text/javascript"},    ByExtension{"mjs", "text/javascript"},
+    ByExtension{"csv", "text/csv"},          ByExtension{"html", kHtmlType},
+    ByExtension{"js", kScriptType},          ByExtension{"mjs", kScriptType},
     ByExtension{"json", "application/json"}, ByExtension{"jsonld", "application/ld+json"},
     ByExtension{"svg", "image/svg+xml"},     ByExtension{"txt", "text/plain"},
 };
@@ -115,7 +115,7 @@ std::optional<std::string_view> sniff_content_type(std::span<const std::uint8_t>
     if (s.type == "image/webp" && !starts_with_at(bytes, 0, "RIFF")) continue;
     if (starts_with_at(bytes, s.offset, s.bytes)) return s.type;
   }
-  if (looks_like_html(bytes)) return "text/html";
+  if (looks_like_html(bytes)) return kHtmlType;
   if (looks_like_xml(bytes)) return "text/xml";
   if (starts_with_at(bytes, 0, "#!")) return "text/x-shellscript";
   return std::nullopt;
@@ -128,7 +128,7 @@ std::string_view content_type_for(std::span<const std::uint8_t> bytes, std::stri
   if (auto sniffed = sniff_content_type(bytes)) return *sniffed;
   for (const ByExtension& e : kAfterContent)
     if (e.extension == ext) return e.type;
-  return "text/html";
+  return kHtmlType;
 }
 
 }  // namespace quorpel::context

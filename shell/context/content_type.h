@@ -9,6 +9,9 @@
 
 namespace quorpel::context {
 
+inline constexpr std::string_view kHtmlType = "text/html";
+inline constexpr std::string_view kScriptType = "text/javascript";
+
 // The type the leading bytes announce, or nothing when they say nothing (or only "text/plain").
 std::optional<std::string_view> sniff_content_type(std::span<const std::uint8_t> bytes);
 

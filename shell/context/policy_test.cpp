@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "context/app_names.h"
 
 namespace quorpel::context {
@@ -17,6 +19,23 @@ TEST(Policy, ParsesAndWritesBackTheConfiguredText) {
   EXPECT_EQ(write_policy(directives), names::kContentSecurityPolicy);
   // Pages reach the native side through the IPC scheme, which default-src must admit.
   EXPECT_EQ(directives[0].sources[1], std::string(names::kIpcScheme) + ":");
+}
+
+// Workers run the user's code: they may load their own origin's files, evaluate code and compile
+// WebAssembly, and reach nothing else (no other host, no IPC scheme, no frames or nested origins).
+TEST(Policy, TheWorkerPolicyAdmitsOnlyTheOwnOriginEvalAndWebAssembly) {
+  const auto directives = parse_policy(names::kWorkerSecurityPolicy);
+  ASSERT_FALSE(directives.empty());
+  EXPECT_EQ(directives[0].name, "default-src");
+  EXPECT_EQ(directives[0].sources, std::vector<std::string>{"'none'"});
+  const std::vector<std::string> allowed = {"'self'", "'none'", "'unsafe-eval'", "'wasm-unsafe-eval'"};
+  for (const Directive& d : directives) {
+    for (const std::string& source : d.sources)
+      EXPECT_NE(std::find(allowed.begin(), allowed.end(), source), allowed.end()) << d.name << " " << source;
+    if (d.name == "connect-src") {
+      EXPECT_EQ(d.sources, std::vector<std::string>{"'self'"});
+    }
+  }
 }
 
 TEST(Policy, ScriptFileHashesComeFirstThenThePageHashesAndStylesStayAsConfigured) {

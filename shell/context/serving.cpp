@@ -132,7 +132,12 @@ Expected<ServedAsset> resolve_asset(const AssetProvider& provider, const Serving
         served.csp_header = compose_policy(config.policy, hashes, config.keep_as_configured);
       }
     }
-    served.content_type = std::string(content_type_for(*bytes, lookup_path));
+    // Every fallback is a page and is served as one: typed by the requested extension, the start
+    // page under "/notes.txt" would show as source text and under "/x.json" as an error.
+    const bool fallback = key != candidates.front();
+    served.content_type = fallback ? std::string(kHtmlType) : std::string(content_type_for(*bytes, lookup_path));
+    if (served.content_type == kScriptType && !config.script_policy.empty())
+      served.csp_header = std::string(config.script_policy);
     served.bytes = std::move(*bytes);
     return served;
   }

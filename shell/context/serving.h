@@ -1,5 +1,6 @@
 // Serving the embedded site: request address -> lookup path -> asset key, the fallback chain to the
-// start page, the content type and, for pages, the Content-Security-Policy with the script hashes.
+// start page, the content type and the Content-Security-Policy: for pages the configured one with
+// the script hashes, for scripts the workers' own.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,9 @@ struct ServingConfig {
   std::string_view origin;  // "<scheme>://localhost": every response allows it
   std::string_view policy;  // the configured Content-Security-Policy text
   std::span<const std::string_view> keep_as_configured;  // directives that get no hashes
+  // Sent with every script. A worker runs under the policy of its own script, not the page's, and
+  // runs the user's code: without this it could reach any address.
+  std::string_view script_policy;
 };
 
 // Cut at the first "?" or "#", then remove the origin; empty if the address is not under it.
@@ -49,7 +53,8 @@ struct ServedAsset {
   std::string matched_key;
 };
 
-// The lookup path's key, then with ".html", then with "/index.html", then the start page.
+// The lookup path's key, then with ".html", then with "/index.html", then the start page. A
+// fallback is always a page, served as HTML whatever the requested extension says.
 Expected<ServedAsset> resolve_asset(const AssetProvider& provider, const ServingConfig& config,
                                     std::string_view lookup_path);
 

@@ -90,7 +90,7 @@ struct Served {
 };
 
 Served serve(const AssetProvider& site, std::string_view path_after_origin) {
-  const ServingConfig config{names::kAppOrigin, kPolicy, kKeep};
+  const ServingConfig config{names::kAppOrigin, kPolicy, kKeep, {}};
   const Response r = handle_asset_request(site, config, kOrigin + std::string(path_after_origin));
   EXPECT_EQ(r.status, 200) << path_after_origin;
   EXPECT_EQ(*r.header("Access-Control-Allow-Origin"), kOrigin);
@@ -130,7 +130,11 @@ TEST(Serving, ThePartExamplesAgainstTheFixtureSite) {
       {"/problems/two-sum.html", problem, "text/html", 5},
       {"/problems/unknown", index, "text/html", 4},
       {"/no/such/folder/page", index, "text/html", 4},
-      {"/_astro/missing.js", index, "text/javascript", 4},
+      // a fallback is a page whatever the requested extension
+      {"/_astro/missing.js", index, "text/html", 4},
+      {"/notes.txt", index, "text/html", 4},
+      {"/picture.svg", index, "text/html", 4},
+      {"/problems/two-sum.json", index, "text/html", 4},
       {"/files/installer.exe", index, "text/html", 4},
       {"/favicon.ico", index, "text/html", 4},
       {"/_astro/../index.html", index, "text/html", 4},
@@ -168,9 +172,36 @@ TEST(Serving, NonPagesCarryNoPolicyAndKeepTheirBytes) {
   }
 }
 
+TEST(Serving, ScriptsCarryTheWorkerPolicyAndOtherFilesNone) {
+  const AssetProvider site = embedded_site();
+  constexpr std::string_view kWorkerPolicy = "default-src 'none'; connect-src 'self'";
+  const ServingConfig config{names::kAppOrigin, kPolicy, kKeep, kWorkerPolicy};
+  struct Case {
+    std::string_view path;
+    std::optional<std::string_view> policy;  // none: no header
+  };
+  const Case cases[] = {
+      {"/_astro/app.js", kWorkerPolicy},
+      {"/_astro/worker.mjs", kWorkerPolicy},
+      {"/_astro/site.css", std::nullopt},
+      {"/pyodide/pyodide.asm.wasm", std::nullopt},
+      {"/pyodide/pyodide-lock.json", std::nullopt},
+      {"/favicon.svg", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const Response r = handle_asset_request(site, config, kOrigin + std::string(c.path));
+    const std::string* header = r.header("Content-Security-Policy");
+    EXPECT_EQ(header ? std::optional<std::string_view>(*header) : std::nullopt, c.policy) << c.path;
+  }
+  // A script address that names nothing gets the start page, with the page's policy.
+  const Response missing = handle_asset_request(site, config, kOrigin + "/_astro/missing.js");
+  EXPECT_EQ(*missing.header("Content-Type"), "text/html");
+  EXPECT_NE(missing.header("Content-Security-Policy")->find("'sha256-"), std::string::npos);
+}
+
 TEST(Serving, ThePolicyListsTheFileHashesFirstAndLeavesStylesAlone) {
   const AssetProvider site = embedded_site();
-  const ServingConfig config{names::kAppOrigin, kPolicy, kKeep};
+  const ServingConfig config{names::kAppOrigin, kPolicy, kKeep, {}};
   const Response r = handle_asset_request(site, config, kOrigin + "/about");
   std::vector<std::string> expected = {"'self'"};
   for (const ScriptHash& h : site.script_hashes("/about.html")) expected.emplace_back(h.source);
@@ -187,7 +218,7 @@ TEST(Serving, ThePolicyListsTheFileHashesFirstAndLeavesStylesAlone) {
 
 TEST(Serving, WithoutAStartPageTheAnswerIsAnError) {
   const AssetProvider empty;
-  const ServingConfig config{names::kAppOrigin, kPolicy, kKeep};
+  const ServingConfig config{names::kAppOrigin, kPolicy, kKeep, {}};
   const Response r = handle_asset_request(empty, config, kOrigin + "/list");
   EXPECT_EQ(r.status, 500);
   EXPECT_EQ(*r.header("Content-Type"), "text/plain");
@@ -205,7 +236,7 @@ TEST(Serving, AnUndecodableEntryCountsAsAbsent) {
   const AssetProvider site({real.asset_table().displacements, broken, real.asset_table().placement_key}, {},
                            real.page_table());
   EXPECT_EQ(site.fetch("/list.html"), std::nullopt);
-  const ServingConfig config{names::kAppOrigin, kPolicy, kKeep};
+  const ServingConfig config{names::kAppOrigin, kPolicy, kKeep, {}};
   EXPECT_EQ(text(handle_asset_request(site, config, kOrigin + "/list").body), fixture_file("/index.html"));
 }
 

@@ -1,6 +1,8 @@
 // The one narrow interface between the shell and the desktop: a window with a web view, scheme
-// handlers, scripts put into pages, a message handler with reply, and opening a URL with the
-// desktop's default handler. Each backend implements it in one file of its own (gtk/ today).
+// handlers, scripts put into pages, a message handler with reply, opening a URL with the desktop's
+// default handler, and what a browser window does on its own: keeping the window on its own pages,
+// saving downloads through a save dialog, back, forward and reload by keys and mouse buttons. Each
+// backend implements it in a folder of its own (gtk/ today).
 #pragma once
 
 #include <functional>
@@ -46,6 +48,33 @@ struct Reply {
 // Runs on a worker thread; nothing means the message gets no answer.
 using MessageHandler = std::function<std::optional<Reply>(const Message&)>;
 
+// A file the page hands over to be saved (a download), as proposed to the user.
+struct SaveProposal {
+  std::string folder;  // an existing folder
+  std::string name;
+  bool operator==(const SaveProposal&) const = default;
+};
+
+struct SaveChoice {
+  std::string path;
+  bool replace = false;  // the user agreed to replace the file that is there
+};
+
+// Answers the window's file dialogs in place of the user (test builds only); nothing means cancelled.
+struct DialogStandIn {
+  std::function<std::optional<SaveChoice>(const SaveProposal&)> save;
+  std::function<std::optional<std::string>()> open;  // the file chosen for a file input
+};
+
+// An address a window's top-level page tried to go to and may not show.
+struct OutsideAddress {
+  std::string uri;
+  std::string window_label;
+};
+
+// Runs on a worker thread; the navigation has already been stopped.
+using OutsideAddressHandler = std::function<void(const OutsideAddress&)>;
+
 struct WindowOptions {
   std::string label;
   std::string title;
@@ -59,6 +88,10 @@ struct WindowOptions {
   std::optional<std::string> data_directory;   // none: the web view's default
   std::optional<std::string> cache_directory;
   bool automation = false;            // let a WebDriver session drive this web view
+  // Whether the top-level page may show an address. Any other address is stopped before it shows
+  // and goes to the outside-address handler. None: every address.
+  std::function<bool(std::string_view uri)> shows_address;
+  std::shared_ptr<const DialogStandIn> dialogs;  // none: the desktop's own dialogs
 };
 
 class Backend {
@@ -69,6 +102,7 @@ class Backend {
   // and allows cross-origin requests.
   virtual void register_scheme(std::string_view scheme, SchemeHandler handler) = 0;
   virtual void set_message_handler(MessageHandler handler) = 0;
+  virtual void set_outside_address_handler(OutsideAddressHandler handler) = 0;
 
   virtual Expected<void> create_window(const WindowOptions& options) = 0;
 

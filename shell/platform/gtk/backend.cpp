@@ -5,11 +5,30 @@
 #include <list>
 #include <string>
 
+#include "platform/gtk/browser_input.h"
+#include "platform/gtk/file_dialogs.h"
 #include "platform/gtk/gobject_ptr.h"
+#include "platform/gtk/navigation_guard.h"
+#include "platform/gtk/view_state.h"
 #include "platform/gtk/window_icon.h"
 #include "platform/platform.h"
 
 namespace quorpel::platform {
+namespace gtk {
+
+constexpr const char* kViewStateKey = "quorpel-view-state";
+
+void attach_view_state(WebKitWebView* view, std::unique_ptr<ViewState> state) {
+  g_object_set_data_full(G_OBJECT(view), kViewStateKey, state.release(),
+                         [](gpointer p) { delete static_cast<ViewState*>(p); });
+}
+
+ViewState* view_state(WebKitWebView* view) {
+  return static_cast<ViewState*>(g_object_get_data(G_OBJECT(view), kViewStateKey));
+}
+
+}  // namespace gtk
+
 namespace {
 
 using gtk::GCharPtr;
@@ -17,7 +36,6 @@ using gtk::GErrorPtr;
 using gtk::GObjectPtr;
 using gtk::retain;
 
-constexpr const char* kWindowLabelKey = "quorpel-window-label";
 constexpr const char* kMessageHandlerName = "bridge";
 
 // One unit of work for the pool: `run` on a worker thread, then `finish` on the main thread.
@@ -83,9 +101,19 @@ struct MessageTask final : Task {
   }
 };
 
+struct OutsideTask final : Task {
+  const OutsideAddressHandler* handler = nullptr;
+  OutsideAddress data;
+
+  void run() override {
+    if (*handler) (*handler)(data);
+  }
+  void finish() override {}
+};
+
 std::string window_label_of(WebKitWebView* view) {
-  const auto* label = view ? static_cast<const std::string*>(g_object_get_data(G_OBJECT(view), kWindowLabelKey)) : nullptr;
-  return label ? *label : std::string();
+  const gtk::ViewState* state = view ? gtk::view_state(view) : nullptr;
+  return state ? state->label : std::string();
 }
 
 std::string page_uri_of(WebKitWebView* view) {
@@ -122,6 +150,7 @@ class GtkBackend final : public Backend {
   }
 
   void set_message_handler(MessageHandler handler) override { message_handler_ = std::move(handler); }
+  void set_outside_address_handler(OutsideAddressHandler handler) override { outside_handler_ = std::move(handler); }
 
   Expected<void> create_window(const WindowOptions& options) override {
     GObjectPtr<WebKitNetworkSession> session(
@@ -142,8 +171,21 @@ class GtkBackend final : public Backend {
                                               session.get(), "user-content-manager", content.get(),
                                               "is-controlled-by-automation", options.automation, nullptr));
     if (!view) return unexpected(std::string("the web view could not be created"));
-    g_object_set_data_full(G_OBJECT(view), kWindowLabelKey, new std::string(options.label),
-                           [](gpointer p) { delete static_cast<std::string*>(p); });
+    auto state = std::make_unique<gtk::ViewState>();
+    state->label = options.label;
+    state->start_uri = options.start_uri;
+    state->shows_address = options.shows_address;
+    state->dialogs = options.dialogs;
+    state->hand_over = [this](const OutsideAddress& address) {
+      auto task = std::make_unique<OutsideTask>();
+      task->handler = &outside_handler_;
+      task->data = address;
+      g_thread_pool_push(pool_, task.release(), nullptr);
+    };
+    gtk::attach_view_state(view, std::move(state));
+    gtk::guard_navigation(view);
+    gtk::handle_file_chooser(view);
+    gtk::handle_downloads(session.get());
     if (!options.message_handler.empty() && message_handler_) {
       webkit_user_content_manager_register_script_message_handler_with_reply(content.get(),
                                                                               options.message_handler.c_str(), nullptr);
@@ -161,6 +203,7 @@ class GtkBackend final : public Backend {
     gtk_window_set_child(GTK_WINDOW(window), GTK_WIDGET(view));
     g_signal_connect(window, "destroy", G_CALLBACK(&GtkBackend::on_window_destroyed), this);
     g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_window_destroy), window);
+    gtk::add_browser_input(GTK_WINDOW(window), view);
     ++open_windows_;
 
     webkit_web_view_load_uri(view, options.start_uri.c_str());
@@ -274,6 +317,7 @@ class GtkBackend final : public Backend {
   GMainLoop* loop_ = nullptr;
   std::list<SchemeBinding> handlers_;  // stable addresses for the scheme callbacks
   MessageHandler message_handler_;
+  OutsideAddressHandler outside_handler_;
   std::function<void()> ready_;
   int open_windows_ = 0;
   bool icon_registered_ = false;

@@ -109,6 +109,7 @@ int start_app() {
   hooks.fail_window = forced_failure() == ForcedFailure::window;
   hooks.extra_page_script = test_page_script();
   hooks.without_ipc_scheme = without_ipc_scheme();
+  hooks.dialogs = dialog_stand_in();
   Expected<int> status = app::run(std::move(builder), std::move(*outcome), hooks);
   if (!status) fail(std::string(kStartFailedPrefix) + std::string(names::kProductName) + ": " + status.error());
   return *status;

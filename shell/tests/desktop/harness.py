@@ -10,11 +10,13 @@ import os
 import shutil
 import sqlite3
 import socket
+import struct
 import subprocess
 import tempfile
 import time
 import urllib.error
 import urllib.request
+import zlib
 
 ROOT = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.abspath(os.path.join(ROOT, "..", "..", ".."))
@@ -30,11 +32,11 @@ def free_port():
         return s.getsockname()[1]
 
 
-KEYSYMS = {"ctrl": 0xFFE3, "shift": 0xFFE1}
+KEYSYMS = {"ctrl": 0xFFE3, "shift": 0xFFE1, "alt": 0xFFE9, "left": 0xFF51, "right": 0xFF53, "f5": 0xFFC2,
+           "r": ord("r")}
 
 
-def x_click(x, y, keys=()):
-    """Moves the pointer to (x, y) on the X screen and clicks the first button, keys held."""
+def _x11():
     x11 = ctypes.CDLL("libX11.so.6")
     xtst = ctypes.CDLL("libXtst.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -45,6 +47,13 @@ def x_click(x, y, keys=()):
     xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
     xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
     xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    return x11, xtst
+
+
+def x_input(x, y, keys=(), button=None):
+    """Moves the pointer to (x, y) on the X screen, then presses the keys ("ctrl", "alt", "left", ...)
+    in order and, with them held, clicks `button`; then lets everything go in reverse order."""
+    x11, xtst = _x11()
     display = x11.XOpenDisplay(None)
     if not display:
         raise AssertionError("no X display for input")
@@ -59,12 +68,130 @@ def x_click(x, y, keys=()):
         step(lambda: xtst.XTestFakeMotionEvent(display, -1, x, y, 0))
         for code in codes:
             step(lambda: xtst.XTestFakeKeyEvent(display, code, 1, 0))
-        step(lambda: xtst.XTestFakeButtonEvent(display, 1, 1, 0))
-        step(lambda: xtst.XTestFakeButtonEvent(display, 1, 0, 0))
+        if button is not None:
+            step(lambda: xtst.XTestFakeButtonEvent(display, button, 1, 0))
+            step(lambda: xtst.XTestFakeButtonEvent(display, button, 0, 0))
         for code in reversed(codes):
             step(lambda: xtst.XTestFakeKeyEvent(display, code, 0, 0))
     finally:
         x11.XCloseDisplay(display)
+
+
+def x_click(x, y, keys=()):
+    """Moves the pointer to (x, y) on the X screen and clicks the first button, keys held."""
+    x_input(x, y, keys, button=1)
+
+
+def window_origin(title):
+    """The screen position of the content of the shown window with that title (no WebDriver needed)."""
+    x11, _ = _x11()
+    ulong = ctypes.c_ulong
+    x11.XDefaultRootWindow.restype = ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XQueryTree.argtypes = [ctypes.c_void_p, ulong, ctypes.POINTER(ulong), ctypes.POINTER(ulong),
+                               ctypes.POINTER(ctypes.POINTER(ulong)), ctypes.POINTER(ctypes.c_uint)]
+    x11.XFetchName.argtypes = [ctypes.c_void_p, ulong, ctypes.POINTER(ctypes.c_void_p)]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ulong, ulong, ctypes.c_int, ctypes.c_int,
+                                          ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                                          ctypes.POINTER(ulong)]
+
+    class Attributes(ctypes.Structure):  # XWindowAttributes
+        _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                    ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                    ("root", ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                    ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ulong),
+                    ("backing_pixel", ulong), ("save_under", ctypes.c_int), ("colormap", ulong),
+                    ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                    ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                    ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+    x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ulong, ctypes.POINTER(Attributes)]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise AssertionError("no X display")
+    try:
+        root = x11.XDefaultRootWindow(display)
+
+        def viewable(window):
+            attributes = Attributes()
+            return x11.XGetWindowAttributes(display, window, ctypes.byref(attributes)) and attributes.map_state == 2
+
+        def find(window):
+            name = ctypes.c_void_p()
+            if x11.XFetchName(display, window, ctypes.byref(name)) and name.value:
+                same = ctypes.string_at(name.value).decode("utf-8", "replace") == title
+                x11.XFree(name)
+                if same and viewable(window):
+                    return window
+            parent, children, count = ulong(), ctypes.POINTER(ulong)(), ctypes.c_uint()
+            if not x11.XQueryTree(display, window, ctypes.byref(ulong()), ctypes.byref(parent),
+                                  ctypes.byref(children), ctypes.byref(count)):
+                return None
+            try:
+                for i in range(count.value):
+                    found = find(children[i])
+                    if found:
+                        return found
+            finally:
+                if children:
+                    x11.XFree(children)
+            return None
+
+        window = find(root)
+        if not window:
+            raise AssertionError(f"no shown window titled {title!r}")
+        x, y = ctypes.c_int(), ctypes.c_int()
+        x11.XTranslateCoordinates(display, window, root, 0, 0, ctypes.byref(x), ctypes.byref(y), ctypes.byref(ulong()))
+        return x.value, y.value
+    finally:
+        x11.XCloseDisplay(display)
+
+
+def screenshot(path):
+    """Writes the whole X screen to `path` as a PNG."""
+    x11, _ = _x11()
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XDefaultScreen.argtypes = [ctypes.c_void_p]
+    x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XGetImage.restype = ctypes.c_void_p
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                              ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+
+    class Image(ctypes.Structure):  # the head of XImage
+        _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                    ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                    ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                    ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise AssertionError("no X display")
+    try:
+        screen = x11.XDefaultScreen(display)
+        width, height = x11.XDisplayWidth(display, screen), x11.XDisplayHeight(display, screen)
+        pointer = x11.XGetImage(display, x11.XDefaultRootWindow(display), 0, 0, width, height, 0xFFFFFFFF, 2)
+        image = Image.from_address(pointer)
+        raw = ctypes.string_at(image.data, image.bytes_per_line * height)
+        x11.XFree.argtypes = [ctypes.c_void_p]
+        x11.XFree(image.data)  # what XDestroyImage, a macro, would do
+        x11.XFree(pointer)
+    finally:
+        x11.XCloseDisplay(display)
+    rows = bytearray()
+    for y in range(height):  # 32-bit BGRX pixels to RGB rows, each after its filter byte
+        line = raw[y * image.bytes_per_line:y * image.bytes_per_line + width * 4]
+        rgb = bytearray(width * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+        rows += b"\0" + rgb
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(bytes(rows), 6)) + chunk(b"IEND", b""))
 
 
 def wait_until(predicate, timeout=20.0, step=0.05, what="condition"):
@@ -155,15 +282,25 @@ class App:
 
     def start(self, *args, **extra_env):
         """Starts the program with automation on and attaches a WebDriver session to it. (Under
-        automation the web view keeps its storage in memory: see local_storage for the real one.)"""
-        inspector = free_port()
-        self.launch(*args, **{NAMES["automationVariable"]: "true", "WEBKIT_INSPECTOR_SERVER": f"127.0.0.1:{inspector}",
-                              **extra_env})
-        try:
-            self.attach(inspector)
-        except BaseException:
-            self.close()  # a failed start leaves no driver, bus or program behind
-            raise
+        automation the web view keeps its storage in memory: see local_storage for the real one.)
+        A start whose session never comes (the inspector's port, free when chosen, may be taken by
+        then on a busy machine) is tried once more on other ports."""
+        for attempt in (1, 2):
+            inspector = free_port()
+            self.launch(*args, **{NAMES["automationVariable"]: "true",
+                                  "WEBKIT_INSPECTOR_SERVER": f"127.0.0.1:{inspector}", **extra_env})
+            try:
+                self.attach(inspector)
+                return self
+            except AssertionError:
+                if attempt == 2 or self.process.poll() is not None:
+                    self.close()  # a failed start leaves no driver, bus or program behind
+                    raise
+                self.stop()
+                os.unlink(self.stderr_path)
+            except BaseException:
+                self.close()
+                raise
         return self
 
     def close_window(self, timeout=20):
@@ -230,8 +367,8 @@ class App:
         except (OSError, ValueError):
             return {}
 
-    def command(self, method, path, body=None):
-        reply = self.request(method, f"/session/{self.session}{path}", body)
+    def command(self, method, path, body=None, timeout=60):
+        reply = self.request(method, f"/session/{self.session}{path}", body, timeout=timeout)
         value = reply.get("value")
         if isinstance(value, dict) and "error" in value:
             raise AssertionError(f"{method} {path}: {value}")
@@ -240,9 +377,11 @@ class App:
     def script(self, source, *args):
         return self.command("POST", "/execute/sync", {"script": source, "args": list(args)})
 
-    def script_async(self, source, *args):
-        """`source` calls arguments[arguments.length - 1] with its result."""
-        return self.command("POST", "/execute/async", {"script": source, "args": list(args)})
+    def script_async(self, source, *args, timeout=60):
+        """`source` calls arguments[arguments.length - 1] with its result, within `timeout` seconds."""
+        if timeout != 60:
+            self.command("POST", "/timeouts", {"script": int(timeout * 1000)})
+        return self.command("POST", "/execute/async", {"script": source, "args": list(args)}, timeout=timeout + 5)
 
     def element(self, css):
         return self.command("POST", "/element", {"using": "css selector", "value": css})
@@ -281,3 +420,36 @@ class App:
             os.unlink(self.stderr_path)
         if self.own_home:
             shutil.rmtree(self.home, ignore_errors=True)
+
+
+# The schemes and types a page could try to hand to the desktop.
+HANDLED = ["x-scheme-handler/https", "x-scheme-handler/http", "x-scheme-handler/mailto", "x-scheme-handler/tel",
+           "x-scheme-handler/javascript", "x-scheme-handler/file", "x-scheme-handler/about", "x-scheme-handler/data",
+           "text/plain", "inode/directory"]
+
+
+def install_fake_browser(home):
+    """Records every address it is started with in $HOME/opened.txt."""
+    record = os.path.join(home, "record-address")
+    with open(record, "w") as f:
+        f.write('#!/bin/sh\nprintf \'%s\\n\' "$1" >> "$(dirname "$0")/opened.txt"\n')
+    os.chmod(record, 0o755)
+    applications = os.path.join(home, ".local", "share", "applications")
+    os.makedirs(applications, exist_ok=True)
+    with open(os.path.join(applications, "fake-browser.desktop"), "w") as f:
+        f.write("[Desktop Entry]\nType=Application\nName=Fake browser\nNoDisplay=true\n"
+                f"Exec={record} %u\nMimeType={';'.join(HANDLED)};\n")
+    config = os.path.join(home, ".config")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "mimeapps.list"), "w") as f:
+        f.write("[Default Applications]\n" + "".join(f"{t}=fake-browser.desktop\n" for t in HANDLED))
+
+
+def opened_addresses(home, settle=1.5):
+    """The addresses the fake browser was started with, after a moment for any (wrong) extra ones."""
+    time.sleep(settle)
+    path = os.path.join(home, "opened.txt")
+    if not os.path.exists(path):
+        return []
+    with open(path) as f:
+        return f.read().splitlines()

@@ -1,17 +1,17 @@
 """Outside links and page-to-native calls with the real program, a temporary HOME and a fake default
 handler registered through XDG for the schemes a page could try to open (it records each address)."""
+import http.server
 import json
 import os
+import threading
 import time
 import unittest
 
-from harness import App, NAMES, wait_until
+from harness import App, NAMES, install_fake_browser, opened_addresses, wait_until
 
 ORIGIN = NAMES["appOrigin"]
 BRIDGE = NAMES["bridgeGlobal"]
 OPEN_URL = NAMES["openUrlCommand"]
-HANDLED = ["x-scheme-handler/https", "x-scheme-handler/http", "x-scheme-handler/mailto", "x-scheme-handler/tel",
-           "x-scheme-handler/javascript", "x-scheme-handler/file", "text/plain", "inode/directory"]
 
 # A link inside a shadow root: the site's own routing of other-origin links does not see it, so
 # only the shell's click script can hand it on.
@@ -37,21 +37,37 @@ INVOKE = f"""
 """
 
 
-def install_fake_browser(home):
-    """Records every address it is started with in $HOME/opened.txt."""
-    record = os.path.join(home, "record-address")
-    with open(record, "w") as f:
-        f.write('#!/bin/sh\nprintf \'%s\\n\' "$1" >> "$(dirname "$0")/opened.txt"\n')
-    os.chmod(record, 0o755)
-    applications = os.path.join(home, ".local", "share", "applications")
-    os.makedirs(applications, exist_ok=True)
-    with open(os.path.join(applications, "fake-browser.desktop"), "w") as f:
-        f.write("[Desktop Entry]\nType=Application\nName=Fake browser\nNoDisplay=true\n"
-                f"Exec={record} %u\nMimeType={';'.join(HANDLED)};\n")
-    config = os.path.join(home, ".config")
-    os.makedirs(config, exist_ok=True)
-    with open(os.path.join(config, "mimeapps.list"), "w") as f:
-        f.write("[Default Applications]\n" + "".join(f"{t}=fake-browser.desktop\n" for t in HANDLED))
+class LoopbackPage:
+    """A loopback server that answers every request with a small page, counting them."""
+
+    def __init__(self):
+        outer = self
+        self.requests = 0
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                outer.requests += 1
+                body = b"<!DOCTYPE html><title>elsewhere</title><p>elsewhere</p>"
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.address = f"http://127.0.0.1:{self.server.server_address[1]}/elsewhere"
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.server.shutdown()
+        self.server.server_close()
 
 
 class OutsideLinks(unittest.TestCase):
@@ -77,12 +93,7 @@ class OutsideLinks(unittest.TestCase):
             os.unlink(self.opened_path())
 
     def opened(self, settle=1.5):
-        """The addresses handed to the fake browser, after a moment for any (wrong) extra ones."""
-        time.sleep(settle)
-        if not os.path.exists(self.opened_path()):
-            return []
-        with open(self.opened_path()) as f:
-            return f.read().splitlines()
+        return opened_addresses(self.app.home, settle)
 
     def click_link(self, href, target, *modifiers):
         self.app.script(ADD_LINK, href, target)
@@ -128,6 +139,40 @@ class OutsideLinks(unittest.TestCase):
         wait_until(lambda: self.app.script("return location.href") == ORIGIN + "/no/such/page",
                    what="the navigation")
         self.assertEqual(self.opened(settle=0.5), [])
+
+    def test_a_plain_click_on_an_outside_link_in_a_shadow_root_opens_the_browser_not_the_window(self):
+        # Neither the site's routing nor the click script takes it; the window's own rule does.
+        self.app.script("window.__samePage = true;")
+        self.click_link("https://example.invalid/from-shadow", None)
+        wait_until(lambda: os.path.exists(os.path.join(self.app.home, "opened.txt")), what="the fake browser")
+        self.assertEqual(self.opened(), ["https://example.invalid/from-shadow"])
+        self.assertEqual(self.app.script("return [location.href, window.__samePage]"), [ORIGIN + "/", True])
+
+    def test_a_script_cannot_take_the_window_off_the_app(self):
+        # https goes to the browser; everything else is refused. An address that answers is stopped when
+        # its answer arrives; about:blank, which has none, is left again at once.
+        with LoopbackPage() as loopback:
+            cases = [
+                ("https://example.invalid/scripted", ["https://example.invalid/scripted"], True),
+                (loopback.address, [], True),
+                ("data:text/html,<p>elsewhere</p>", [], True),
+                ("mailto:someone@example.org", [], True),
+                ("about:blank", [], False),
+            ]
+            for address, opened, same_page in cases:
+                with self.subTest(address=address):
+                    self.forget_opened()
+                    # after the page has loaded, when a navigation gets its own history entry
+                    wait_until(lambda: self.app.script("return document.readyState") == "complete", what="the page")
+                    time.sleep(0.5)
+                    self.app.script("window.__samePage = true; location.href = arguments[0];", address)
+                    time.sleep(2)
+                    wait_until(lambda: self.app.script("return location.href") == ORIGIN + "/",
+                               what=f"the window back on its page, not {self.app.script('return location.href')}")
+                    self.assertEqual(self.opened(settle=0.5), opened)
+                    if same_page:
+                        self.assertEqual(self.app.script("return window.__samePage === true"), True)
+            self.assertGreater(loopback.requests, 0)  # the address was really asked, and still not shown
 
     def test_the_bridge_answers_with_null_or_the_refusal(self):
         cases = [

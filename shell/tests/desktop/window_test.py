@@ -58,9 +58,12 @@ class MainWindow(unittest.TestCase):
             self.assertEqual(self.app.script("return location.href"), address)
             self.assertEqual(self.app.script("return document.title"), title_of(key))
 
-    def test_an_unknown_address_shows_the_start_page(self):
-        self.app.navigate(ORIGIN + "/no/such/page")
-        self.assertEqual(self.app.script("return document.title"), title_of("/index.html"))
+    def test_an_unknown_address_shows_the_start_page_as_a_page_whatever_its_extension(self):
+        for path in ("/no/such/page", "/notes.txt", "/picture.svg", "/problems/two-sum.json", "/_astro/gone.js"):
+            with self.subTest(path=path):
+                self.app.navigate(ORIGIN + path)
+                self.assertEqual(self.app.script("return [document.contentType, document.title]"),
+                                 ["text/html", title_of("/index.html")])
 
     def test_only_inline_scripts_built_with_the_site_run(self):
         with open(os.path.join(DIST, "index.html"), encoding="utf-8") as f:
@@ -73,11 +76,15 @@ class MainWindow(unittest.TestCase):
             document.addEventListener('securitypolicyviolation', (e) => violations.push(e.sample || e.violatedDirective));
             const add = (text) => { const s = document.createElement('script'); s.textContent = text; document.head.append(s); };
             add('window.__notInTable = 1;');
-            setTimeout(() => {
+            // The violation is reported a moment later, longer on a busy machine.
+            const started = Date.now();
+            const next = () => {
+              if (violations.length === 0 && Date.now() - started < 5000) { setTimeout(next, 50); return; }
               const before = violations.length;
               if (ownScript !== null) add(ownScript);
-              setTimeout(() => done([window.__notInTable === undefined, violations.length, before]), 200);
-            }, 200);
+              setTimeout(() => done([window.__notInTable === undefined, violations.length, before]), 500);
+            };
+            next();
             """,
             own[0] if own else None)
         blocked, violations, before = outcome

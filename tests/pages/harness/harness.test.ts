@@ -1,9 +1,9 @@
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { assetKey, candidateKeys, contentTypeFor, lookupPath } from "./lookup";
 import { composePolicy, hashSource, inlineScripts } from "./policy";
-import { DIST, startSiteServer, type SiteServer } from "./server";
+import { DIST, ROOT, startSiteServer, type SiteServer } from "./server";
 
 describe("request to lookup path and keys", () => {
   it.each([
@@ -109,8 +109,12 @@ describe("server over the built site", () => {
     ["/list//", "index.html", "text/html"],
     ["/about.html", "about.html", "text/html"],
     ["/no/such/page", "index.html", "text/html"],
-    ["/_astro/missing.js", "index.html", "text/javascript"],
     ["/INDEX.HTML", "index.html", "text/html"],
+    // a fallback is a page whatever the requested extension
+    ["/_astro/missing.js", "index.html", "text/html"],
+    ["/notes.txt", "index.html", "text/html"],
+    ["/picture.svg", "index.html", "text/html"],
+    ["/problems/two-sum.json", "index.html", "text/html"],
   ])("%s serves %s as %s", async (path, file, type) => {
     const response = await get(path);
     expect([response.status, response.type, response.body]).toEqual([200, type, page(file)]);
@@ -125,8 +129,16 @@ describe("server over the built site", () => {
     expect(scriptSrc.slice(1, 5)).toEqual(["'self'", "'unsafe-inline'", "'unsafe-eval'", "'wasm-unsafe-eval'"]);
   });
 
-  it("sends no policy with a file that is not a page", async () => {
-    const response = await get("/favicon.svg");
-    expect([response.type, response.policy]).toEqual(["image/svg+xml", null]);
+  it("sends the worker policy with every script and no policy with other files", async () => {
+    const workerPolicy = readFileSync(join(ROOT, "shell/context/worker-security-policy.txt"), "utf8").trim();
+    const script = (folder: string, pattern: RegExp) =>
+      `/${folder}/` + readdirSync(join(DIST, folder)).find((name) => pattern.test(name));
+    for (const path of [script("_astro", /^js-worker\..*\.js$/), script("_astro", /^py-worker\..*\.js$/), "/pyodide/pyodide.mjs"]) {
+      const response = await get(path);
+      expect([path, response.type, response.policy]).toEqual([path, "text/javascript", workerPolicy]);
+    }
+    for (const path of ["/favicon.svg", "/pyodide/pyodide-lock.json", "/pyodide/pyodide.asm.wasm"]) {
+      expect((await get(path)).policy).toBeNull();
+    }
   });
 });

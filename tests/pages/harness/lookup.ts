@@ -39,15 +39,18 @@ export function candidateKeys(path: string): string[] {
   return [assetKey(path), assetKey(path + ".html"), assetKey(path + "/index.html"), "/index.html"];
 }
 
+export const HTML_TYPE = "text/html";
+export const SCRIPT_TYPE = "text/javascript";
+
 const BY_EXTENSION: Record<string, string> = {
   css: "text/css",
   less: "text/css",
   sass: "text/css",
   styl: "text/css",
   csv: "text/csv",
-  html: "text/html",
-  js: "text/javascript",
-  mjs: "text/javascript",
+  html: HTML_TYPE,
+  js: SCRIPT_TYPE,
+  mjs: SCRIPT_TYPE,
   json: "application/json",
   jsonld: "application/ld+json",
   svg: "image/svg+xml",
@@ -88,7 +91,7 @@ export function sniffContentType(bytes: Uint8Array): string | undefined {
   const head = new TextDecoder("latin1").decode(bytes.subarray(text, text + 16)).toUpperCase();
   for (const opener of HTML_OPENERS) {
     const next = head.charAt(opener.length);
-    if (head.startsWith(opener) && (next === " " || next === ">")) return "text/html";
+    if (head.startsWith(opener) && (next === " " || next === ">")) return HTML_TYPE;
   }
   const xml = skipWhitespace(bytes, startsWith(bytes, [0xef, 0xbb, 0xbf]) ? 3 : 0);
   if (startsWith(bytes, ascii("<?xml"), xml)) return "text/xml";
@@ -98,5 +101,10 @@ export function sniffContentType(bytes: Uint8Array): string | undefined {
 /** Content type from the lookup path's extension, else from the content, else the short fallback table. */
 export function contentTypeFor(bytes: Uint8Array, path: string): string {
   const extension = path.slice(path.lastIndexOf(".") + 1).toLowerCase();
-  return BY_EXTENSION[extension] ?? sniffContentType(bytes) ?? AFTER_CONTENT[extension] ?? "text/html";
+  return BY_EXTENSION[extension] ?? sniffContentType(bytes) ?? AFTER_CONTENT[extension] ?? HTML_TYPE;
+}
+
+/** The type a response carries: a fallback (any key but the path's own) is a page, whatever the extension. */
+export function servedType(bytes: Uint8Array, path: string, matchedKey: string): string {
+  return matchedKey === assetKey(path) ? contentTypeFor(bytes, path) : HTML_TYPE;
 }

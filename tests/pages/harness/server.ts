@@ -1,15 +1,17 @@
-// A static server over the built site with the shell's lookup rules, content types and page policy.
+// A static server over the built site with the shell's lookup rules, content types and policies.
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import type { AddressInfo } from "node:net";
 import { join, relative, sep } from "node:path";
 import { fileURLToPath } from "node:url";
-import { candidateKeys, contentTypeFor, lookupPath } from "./lookup";
+import { candidateKeys, lookupPath, SCRIPT_TYPE, servedType } from "./lookup";
 import { composePolicy, hashSource, inlineScripts } from "./policy";
 
 export const ROOT = fileURLToPath(new URL("../../../", import.meta.url));
 export const DIST = join(ROOT, "dist");
 const CONFIGURED_POLICY = join(ROOT, "shell/context/content-security-policy.txt");
+/** Sent with every script: a worker runs under its own script's policy, never the page's. */
+const WORKER_POLICY = join(ROOT, "shell/context/worker-security-policy.txt");
 /** Written by the shell's table generator; the very hashes the app will send. */
 const SHELL_POLICY = join(ROOT, "build/shell/site-policy.json");
 
@@ -63,6 +65,7 @@ export async function startSiteServer(dist = DIST): Promise<SiteServer> {
   if (!files.has("/index.html")) throw new Error(`No built site in ${dist}: run npm run build first.`);
   const policy = loadPolicy(files, newest);
   const configured = readFileSync(CONFIGURED_POLICY, "utf8").trim();
+  const workerPolicy = readFileSync(WORKER_POLICY, "utf8").trim();
   let origin = "";
 
   const server = createServer((request, response) => {
@@ -74,15 +77,15 @@ export async function startSiteServer(dist = DIST): Promise<SiteServer> {
       return;
     }
     const bytes = readFileSync(files.get(key)!);
-    const headers: Record<string, string> = {
-      "Access-Control-Allow-Origin": origin,
-      "Content-Type": contentTypeFor(bytes, path),
-    };
+    const type = servedType(bytes, path, key);
+    const headers: Record<string, string> = { "Access-Control-Allow-Origin": origin, "Content-Type": type };
     if (key.endsWith(".html")) {
       headers["Content-Security-Policy"] = composePolicy(configured, [
         ...policy.scriptFileHashes,
         ...(policy.pages[key] ?? []),
       ]);
+    } else if (type === SCRIPT_TYPE) {
+      headers["Content-Security-Policy"] = workerPolicy;
     }
     response.writeHead(200, headers);
     response.end(bytes);
