@@ -30,10 +30,11 @@ describe("panel tabs", () => {
     await page.click("#tab-hints");
     expect(await visiblePanels(page)).toEqual(["panel-hints"]);
     expect(await page.getAttribute("#tab-problem", "aria-selected")).toBe("false");
+    const ids = await page.$$eval("pane-tabs [role=tablist] [role=tab]", (tabs) => tabs.map((t) => t.id));
+    const last = ids[ids.length - 1];
     await page.focus("#tab-hints");
     await page.keyboard.press("ArrowRight");
-    const last = await page.$eval("pane-tabs [role=tablist] [role=tab]:last-child", (t) => t.id);
-    expect(await page.evaluate(() => document.activeElement?.id)).toBe(last);
+    expect(await page.evaluate(() => document.activeElement?.id)).toBe(ids[ids.indexOf("tab-hints") + 1]);
     await page.keyboard.press("Home");
     expect(await page.evaluate(() => document.activeElement?.id)).toBe("tab-problem");
     await page.keyboard.press("ArrowLeft");
