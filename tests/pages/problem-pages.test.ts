@@ -30,7 +30,7 @@ describe("panel tabs", () => {
     await page.click("#tab-hints");
     expect(await visiblePanels(page)).toEqual(["panel-hints"]);
     expect(await page.getAttribute("#tab-problem", "aria-selected")).toBe("false");
-    const ids = await page.$$eval("pane-tabs [role=tablist] [role=tab]", (tabs) => tabs.map((t) => t.id));
+    const ids = await page.$$eval("pane-tabs > [role=tablist] > [role=tab]", (tabs) => tabs.map((t) => t.id));
     const last = ids[ids.length - 1];
     await page.focus("#tab-hints");
     await page.keyboard.press("ArrowRight");
