@@ -1,4 +1,5 @@
 def minimum_difference(nums, k)
-  # Each block of k neighbours in sorted order is the tightest team whose lowest score is its first.
-  nums.sort.each_cons(k).map { |team| team.last - team.first }.min
+  scores = nums.sort
+  # The window scores[i .. i + k - 1] is the tightest team whose lowest score is scores[i].
+  (0..scores.size - k).map { |i| scores[i + k - 1] - scores[i] }.min
 end
