@@ -81,8 +81,9 @@ export function coverageOf(problems: readonly Problem[], contents: ReadonlyMap<s
     reasons: [count((c) => c.extendedReason !== null), total(wantsReason)],
     hints: [count((c) => c.hints !== null), total(wantsHints)],
     explanations: [count((c) => c.explanation !== null), total(wantsExplanation)],
-    // Every roadmap problem but candy, maximum-alternating-subsequence-sum and text-justification, and four exercises.
-    solutions: [count((c) => c.solutions.length > 0), 421],
+    // Every roadmap problem (candy, maximum-alternating-subsequence-sum and text-justification included), and the
+    // four exercises that carry solutions.
+    solutions: [count((c) => c.solutions.length > 0), total(wantsExplanation) + 4],
     solutionTexts: [all.filter((c) => wantsExplanation(c.summary)).reduce((n, c) => n + c.solutions.length, 0), 14 * total(wantsExplanation)],
     referenceSolutions: [
       count((c) => c.runnable !== null && c.solutions.some((s) => s.lang === "python")) + count((c) => c.runnable !== null && c.solutions.some((s) => s.lang === "javascript")),
