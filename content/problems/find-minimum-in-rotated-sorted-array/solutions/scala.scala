@@ -1,0 +1,13 @@
+object Solution {
+  def findMin(nums: Array[Int]): Int = {
+    var lo = 0
+    var hi = nums.length - 1
+    // The minimum always lies in [lo, hi].
+    while (lo < hi) {
+      val mid = lo + (hi - lo) / 2
+      if (nums(mid) > nums(hi)) lo = mid + 1 // mid is in the first run
+      else hi = mid // the minimum is at mid or left of it
+    }
+    nums(lo)
+  }
+}
