@@ -107,11 +107,13 @@ export function encodeResult(value: unknown, kind: ValueKind): unknown {
   return value;
 }
 
-const { stringify, parse } = JSON;
+const { stringify } = JSON;
 
-/** What structured cloning and the answer check can take: the platform's JSON form, undefined as null. */
-export function toJsonValue(value: unknown): JsonValue {
-  if (value === undefined) return null;
-  const text = stringify(value) as string | undefined;
-  return text === undefined ? null : (parse(text) as JsonValue);
+/**
+ * What structured cloning and the answer check can take: the platform's JSON form, undefined as null. Kept as
+ * text, so that its length is known before it is read back as a value.
+ */
+export function toJsonText(value: unknown): string {
+  if (value === undefined) return "null";
+  return (stringify(value) as string | undefined) ?? "null";
 }
