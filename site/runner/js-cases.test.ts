@@ -157,6 +157,7 @@ describe("results made JSON-safe", () => {
 
   test.each([
     ["an object that refers to itself", "(() => { const o = {}; o.o = o; return o; })()", /^TypeError: Converting circular structure to JSON/],
+    ["an array inside itself", "(() => { const a = [1]; a.push(a); return a; })()", /^TypeError: Converting circular structure to JSON/],
     ["a big integer", "10n", /^TypeError: Do not know how to serialize a BigInt$/],
   ])("%s fails the case", async (_, expression, error) => {
     const { outcomes } = await run(`function f() {\n  return ${expression};\n}`);

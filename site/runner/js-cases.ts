@@ -1,6 +1,6 @@
 // Runs a request's cases as JavaScript in a given global scope: the worker's own, or a V8 context in Node.
-import { decodeArg, encodeResult, toJsonText, type NodeConstructors } from "./encodings.ts";
-import { clipText, ERROR_CUT_NOTE, returnedValue } from "./limits.ts";
+import { decodeArg, encodeResult, returnedValue, type NodeConstructors } from "./encodings.ts";
+import { clipText, ERROR_CUT_NOTE } from "./limits.ts";
 import type { CaseOutcome, OnOutcome, RunRequest, RunResult } from "./protocol.ts";
 
 /** The only way the case runner reaches the scope the user's code lives in. */
@@ -65,7 +65,7 @@ export async function runJsCases(request: RunRequest, context: EvalContext, onOu
       // The node constructors are read per case: the user's top level may have replaced them.
       const args = params.map((param, at) => decodeArg(testCase.args[at], param, scope));
       const result: unknown = await fn(...args);
-      outcome = { ...returnedValue(toJsonText(encodeResult(result, request.fn.returnKind))), stdout: capture.take() };
+      outcome = { ...returnedValue(encodeResult(result, request.fn.returnKind)), stdout: capture.take() };
     } catch (error) {
       outcome = { error: describeJsError(error), stdout: capture.take() };
     }

@@ -1,7 +1,6 @@
 // How much of a run travels back to the page. A returned value, an error text or printed output can be as large
 // as the user's code makes it; past these limits only the beginning comes back, so the page never receives,
 // judges or lays out a giant text.
-import type { JsonValue } from "./protocol.ts";
 
 /** The longest JSON text of a returned value that comes back whole. No expected answer comes near it. */
 export const MAX_RESULT_CHARS = 100_000;
@@ -20,9 +19,3 @@ export function clipText(text: string, note: string): string {
   return text.length > SHOWN_CHARS ? text.slice(0, SHOWN_CHARS) + note : text;
 }
 
-const { parse } = JSON;
-
-/** A returned value's JSON text as a case outcome carries it: the value itself, or the beginning of a longer text. */
-export function returnedValue(text: string): { actual: JsonValue } | { actualCut: string } {
-  return text.length > MAX_RESULT_CHARS ? { actualCut: text.slice(0, SHOWN_CHARS) } : { actual: parse(text) as JsonValue };
-}
