@@ -166,25 +166,6 @@ describe("results made JSON-safe", () => {
 });
 
 describe("results too long to come back whole", () => {
-  test.each<[string, string, string | JsonValue]>([
-    ["five million numbers", "Array.from({ length: 5_000_000 }, (_, i) => i)", "[0,1,2,3,4,5,6,7,8,9,10,"],
-    ["a text of 200,000 characters", "'a'.repeat(200_000)", '"aaaa'],
-    ["a list inside a list", "[new Array(100_000).fill(7)]", "[[7,7,7,"],
-    ["a JSON text of 100,001 characters", "new Array(50_000).fill(1)", "[1,1,1,"],
-    ["a JSON text of 99,999 characters comes back whole", "new Array(49_999).fill(1)", Array(49_999).fill(1) as JsonValue],
-  ])("%s", async (_, expression, expected) => {
-    const { outcomes } = await run(`function f() {\n  console.log('done');\n  return ${expression};\n}`);
-    const [outcome] = outcomes;
-    if (typeof expected !== "string") {
-      expect(outcome).toEqual(ok(expected, "done\n"));
-      return;
-    }
-    expect(outcome).toMatchObject({ stdout: "done\n" });
-    expect(outcome!.actual).toBeUndefined();
-    expect(outcome!.actualCut!.length).toBe(10_000);
-    expect(outcome!.actualCut!.startsWith(expected)).toBe(true);
-  });
-
   test.each([
     ["an error", "throw new Error('x'.repeat(20_000));", `Error: ${"x".repeat(10_000)}${ERROR_CUT_NOTE} (line 2)`],
     ["a thrown text", "throw 'x'.repeat(20_000);", `Error: ${"x".repeat(10_000)}${ERROR_CUT_NOTE}`],

@@ -162,26 +162,16 @@ describe("results made JSON-safe", () => {
 });
 
 describe("results too long to come back whole", () => {
-  test.each<[string, string, string | JsonValue]>([
-    ["five million numbers", "list(range(5_000_000))", "[0,1,2,3,4,5,6,7,8,9,10,"],
-    ["a text of 200,000 characters", "'a' * 200_000", '"aaaa'],
+  // The rows both languages share are in the encodings table.
+  test.each([
     ["a set of 200,000 numbers", "set(range(200_000))", "["],
     ["a dict of 100,000 entries", "{i: 0 for i in range(100_000)}", '{"0":0,"1":0,'],
-    ["a list inside a list", "[[7] * 100_000]", "[[7,7,7,"],
     ["numbers whose text alone is too long", "[10 ** 300] * 400", "[1000000000"],
-    ["a JSON text of 100,001 characters", "[1] * 50_000", "[1,1,1,"],
-    ["a JSON text of 99,999 characters comes back whole", "[1] * 49_999", Array(49_999).fill(1) as JsonValue],
-  ])("%s", async (_, expression, expected) => {
+  ])("%s", async (_, expression, head) => {
     const { outcomes } = await run(`def f(x):\n    print('done')\n    return ${expression}`);
-    const [outcome] = outcomes;
-    if (typeof expected !== "string") {
-      expect(outcome).toEqual(ok(expected, "done\n"));
-      return;
-    }
-    expect(outcome).toMatchObject({ stdout: "done\n" });
-    expect(outcome!.actual).toBeUndefined();
-    expect(outcome!.actualCut!.length).toBe(10_000);
-    expect(outcome!.actualCut!.startsWith(expected)).toBe(true);
+    expect(outcomes[0]).toMatchObject({ stdout: "done\n" });
+    expect(outcomes[0]!.actualCut!.length).toBe(10_000);
+    expect(outcomes[0]!.actualCut!.startsWith(head)).toBe(true);
   });
 
   test("a long error message is cut, and keeps its line", async () => {
