@@ -6,6 +6,7 @@
 // Usage: npm run bench:results [-- <repetitions>]
 import { runnerImport } from "vite";
 import type { Page } from "playwright-core";
+import { replaceCode } from "../tests/pages/editor.ts";
 
 const { module: harness } = await runnerImport<typeof import("../tests/pages/harness/index.ts")>(
   new URL("../tests/pages/harness/index.ts", import.meta.url).pathname,
@@ -37,16 +38,6 @@ function instrument() {
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) bench.longest = Math.max(bench.longest, entry.duration);
   }).observe({ type: "longtask" });
-}
-
-async function replaceCode(page: Page, code: string) {
-  await page.locator(".cm-content").click();
-  await page.keyboard.press("ControlOrMeta+A");
-  await page.evaluate((text) => {
-    const data = new DataTransfer();
-    data.setData("text/plain", text);
-    document.querySelector(".cm-content")!.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
-  }, code);
 }
 
 interface Figures {

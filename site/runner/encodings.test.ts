@@ -1,6 +1,7 @@
 // One table of encodings, run in both languages: JavaScript in a V8 context, Python through the runtime.
 import { beforeAll, describe, expect, test } from "vitest";
 import { runJsCases } from "./js-cases.ts";
+import { SHOWN_CHARS } from "./limits.ts";
 import { nodeJsContext, nodePython } from "./node-host.ts";
 import type { CaseOutcome, JsonValue, RunRequest, ValueKind } from "./protocol.ts";
 import { runPythonCases, type Interpreter } from "./python-cases.ts";
@@ -125,7 +126,7 @@ describe.each(ROWS)("$name", (row) => {
   });
 });
 
-// Values whose JSON text passes what a run sends back: only its first 10,000 characters come back.
+// Values whose JSON text passes what a run sends back: only its first SHOWN_CHARS characters come back.
 const TOO_LONG: { name: string; kind: ValueKind; build: { python: string; javascript: string }; head: string }[] = [
   {
     name: "five million numbers",
@@ -150,7 +151,7 @@ const TOO_LONG: { name: string; kind: ValueKind; build: { python: string; javasc
 describe.each(TOO_LONG)("$name comes back as its beginning", (row) => {
   const check = (outcome: CaseOutcome | undefined) => {
     expect(outcome?.actual).toBeUndefined();
-    expect(outcome?.actualCut?.length).toBe(10_000);
+    expect(outcome?.actualCut?.length).toBe(SHOWN_CHARS);
     expect(outcome?.actualCut?.startsWith(row.head)).toBe(true);
   };
   test("JavaScript", async () => {

@@ -1,7 +1,7 @@
 // The JavaScript worker's case runner, in a fresh V8 context per run as a fresh worker gives.
 import { describe, expect, test } from "vitest";
 import { runJsCases } from "./js-cases.ts";
-import { ERROR_CUT_NOTE } from "./limits.ts";
+import { ERROR_CUT_NOTE, SHOWN_CHARS } from "./limits.ts";
 import { nodeJsContext } from "./node-host.ts";
 import type { CaseOutcome, JsonValue, RunRequest, RunResult, ValueKind } from "./protocol.ts";
 
@@ -167,8 +167,8 @@ describe("results made JSON-safe", () => {
 
 describe("results too long to come back whole", () => {
   test.each([
-    ["an error", "throw new Error('x'.repeat(20_000));", `Error: ${"x".repeat(10_000)}${ERROR_CUT_NOTE} (line 2)`],
-    ["a thrown text", "throw 'x'.repeat(20_000);", `Error: ${"x".repeat(10_000)}${ERROR_CUT_NOTE}`],
+    ["an error", "throw new Error('x'.repeat(20_000));", `Error: ${"x".repeat(SHOWN_CHARS)}${ERROR_CUT_NOTE} (line 2)`],
+    ["a thrown text", "throw 'x'.repeat(20_000);", `Error: ${"x".repeat(SHOWN_CHARS)}${ERROR_CUT_NOTE}`],
   ])("a long message of %s is cut", async (_, statement, error) => {
     const { outcomes } = await run(`function f() {\n  ${statement}\n}`);
     expect(outcomes[0]!.error === error).toBe(true);

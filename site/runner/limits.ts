@@ -5,8 +5,8 @@
 /** The longest JSON text of a returned value that comes back whole. No expected answer comes near it. */
 export const MAX_RESULT_CHARS = 100_000;
 
-/** How much of a longer value, or of a long error text, comes back and is shown. */
-export const SHOWN_CHARS = 10_000;
+/** How much of a longer value, or of a long error text, comes back and is shown: enough to see how it begins. */
+export const SHOWN_CHARS = 2_000;
 
 /** Ends a value that was cut, on the page. */
 export const VALUE_CUT_NOTE = "\n... value cut here, it is too long to show ...\n";

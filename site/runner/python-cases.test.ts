@@ -2,7 +2,7 @@
 import { beforeAll, describe, expect, test } from "vitest";
 import { nodePython } from "./node-host.ts";
 import type { CaseOutcome, JsonValue, RunRequest, RunResult, ValueKind } from "./protocol.ts";
-import { ERROR_CUT_NOTE } from "./limits.ts";
+import { ERROR_CUT_NOTE, SHOWN_CHARS } from "./limits.ts";
 import { isInterpreterCrash, runPythonCases, type Interpreter } from "./python-cases.ts";
 
 const CUT = "\n... output cut here, it was too long ...\n";
@@ -170,13 +170,13 @@ describe("results too long to come back whole", () => {
   ])("%s", async (_, expression, head) => {
     const { outcomes } = await run(`def f(x):\n    print('done')\n    return ${expression}`);
     expect(outcomes[0]).toMatchObject({ stdout: "done\n" });
-    expect(outcomes[0]!.actualCut!.length).toBe(10_000);
+    expect(outcomes[0]!.actualCut!.length).toBe(SHOWN_CHARS);
     expect(outcomes[0]!.actualCut!.startsWith(head)).toBe(true);
   });
 
   test("a long error message is cut, and keeps its line", async () => {
     const { outcomes } = await run("def f(x):\n    raise ValueError('x' * 20_000)");
-    expect(outcomes[0]!.error === `ValueError: ${"x".repeat(10_000)}${ERROR_CUT_NOTE} (line 2)`).toBe(true);
+    expect(outcomes[0]!.error === `ValueError: ${"x".repeat(SHOWN_CHARS)}${ERROR_CUT_NOTE} (line 2)`).toBe(true);
   });
 });
 

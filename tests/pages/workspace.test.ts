@@ -2,6 +2,8 @@
 // small-screen switch.
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it, vi } from "vitest";
+import { SHOWN_CHARS, VALUE_CUT_NOTE } from "../../site/runner/limits";
+import { replaceCode } from "./editor";
 import { fillStorage } from "./full-storage";
 import { startSite, type Site, type Tab } from "./harness";
 
@@ -34,16 +36,6 @@ const editor = (page: Page) => page.locator(".cm-content");
 const editorText = (page: Page) =>
   page.evaluate(() => [...document.querySelectorAll(".cm-content .cm-line")].map((line) => line.textContent).join("\n"));
 
-/** Replaces the editor's whole text with a paste. */
-async function replaceCode(page: Page, code: string) {
-  await editor(page).click();
-  await page.keyboard.press("ControlOrMeta+A");
-  await page.evaluate((text) => {
-    const data = new DataTransfer();
-    data.setData("text/plain", text);
-    document.querySelector(".cm-content")!.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
-  }, code);
-}
 
 /** The verdict's title once the run has ended; the wait is a hang guard, not a speed target. */
 async function verdictOf(page: Page, timeout = 120_000): Promise<string | null> {
@@ -122,8 +114,8 @@ describe("results too large to show", () => {
     const output = page.locator('[data-slot="tabs-content"] pre').first();
     const shown = (await output.textContent())!;
     expect(shown.startsWith("[7,7,7,7,")).toBe(true);
-    expect(shown.endsWith("\n... value cut here, it is too long to show ...\n")).toBe(true);
-    expect(shown.length).toBe(10_000 + "\n... value cut here, it is too long to show ...\n".length);
+    expect(shown.endsWith(VALUE_CUT_NOTE)).toBe(true);
+    expect(shown.length).toBe(SHOWN_CHARS + VALUE_CUT_NOTE.length);
     await caseButton(page, 2, "failed").click();
     expect(await caseButton(page, 2, "failed").getAttribute("aria-pressed")).toBe("true");
     await tab.close();
