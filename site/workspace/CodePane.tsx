@@ -32,7 +32,7 @@ export const LANGUAGE_LABELS: Record<RunLanguage, string> = { python: "Python", 
 const RESET_LABEL = "Reset to the starting code";
 
 const PYTHON_RESTARTING =
-  "Starting Python again, because the last run was stopped. This takes a few seconds; your code runs as soon as it is ready…";
+  "Starting Python again, because the last run was stopped. Your code runs as soon as it is ready, which can take a while…";
 
 type PaneTab = "cases" | "result";
 
