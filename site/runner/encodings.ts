@@ -110,7 +110,12 @@ export function encodeResult(value: unknown, kind: ValueKind): unknown {
 
 const { stringify, parse } = JSON;
 
-/** What structured cloning and the answer check can take: the platform's JSON form as text, undefined as null. */
+/** What structured cloning and the answer check can take: the platform's JSON form, undefined as null. */
+export function toJsonValue(value: unknown): JsonValue {
+  return parse(toJsonText(value)) as JsonValue;
+}
+
+/** `toJsonValue` as text, so that its length is known before it is read back. */
 export function toJsonText(value: unknown): string {
   if (value === undefined) return "null";
   return (stringify(value) as string | undefined) ?? "null";
