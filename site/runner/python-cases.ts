@@ -16,6 +16,7 @@ export function createPythonRuntime(start: () => Promise<Interpreter>): () => Pr
     pending ??= start()
       .then((py) => {
         py.runPython(PYTHON_PRELUDE, { filename: "<prelude>" });
+        entryPointsOf(py);
         return py;
       })
       .catch((error: unknown) => {
@@ -31,7 +32,8 @@ class StateNotRestored extends Error {}
 
 /**
  * The runtime marks an error after which the interpreter cannot be used again (a stack overflow inside the
- * interpreter, an exit of the whole runtime); the worker must be replaced, not asked for another case.
+ * interpreter, an exit of the whole runtime), and so does a state that cannot be reset; the worker must be
+ * replaced, not asked for another case.
  */
 export function isInterpreterCrash(error: unknown): boolean {
   if (error instanceof StateNotRestored) return true;
@@ -46,8 +48,8 @@ interface EntryPoints {
   runCase: PyCallable;
 }
 
-// Taken before any user code has run and kept for the interpreter's life: a run that replaces the prelude's names
-// cannot hand the next run something else.
+// Taken right after the prelude, before any user code has run, and kept for the interpreter's life: a run that
+// replaces the prelude's names cannot hand the next run something else.
 const entryPoints = new WeakMap<Interpreter, EntryPoints>();
 
 function entryPointsOf(py: Interpreter): EntryPoints {

@@ -249,7 +249,7 @@ def _longer_than(value, limit):
 
 
 def _shrunk(value):
-    # The value with every container cut to its first _SHOWN items and every text to _SHOWN characters: its JSON
+    # The value with every container cut to its first _SHOWN items and every text to one character more: its JSON
     # text still begins as the whole value's does, for longer than the part that is shown.
     if isinstance(value, str):
         return value[:_SHOWN + 1]
