@@ -48,6 +48,7 @@ describe("preparing the code", () => {
     ["a method of Solution", "class Solution:\n    def f(self, x):\n        return x + 1", 2],
     ["a top-level function when Solution has no such method", "class Solution:\n    pass\ndef f(x):\n    return x + 2", 3],
     ["__name__ is solution, so a main block does not run", "if __name__ == '__main__':\n    raise SystemExit\ndef f(x):\n    return __name__", "solution"],
+    ["the built-in pow with a modulus, not math's", "def f(x):\n    return [pow(3, 200, 13), pow(2, -1, 5), type(pow(2, 10)).__name__]", [9, 3, "int"]],
   ])("finds %s", async (_, code, actual) => {
     expect(await run(code)).toEqual({ outcomes: [ok(actual)] });
   });

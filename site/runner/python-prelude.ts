@@ -16,6 +16,10 @@ from math import *
 from random import *
 from typing import *
 
+# A star import must not hide a built-in: math's pow takes no modulus, and pow(a, b, m) is what solutions use.
+for _name in [_name for _name in globals() if not _name.startswith("_") and _name in vars(_builtins)]:
+    del globals()[_name]
+del _name
 
 # The prelude's own functions look built-in names up in this copy, so a run that replaces one in the builtins
 # module (builtins.enumerate = None) cannot break how its own results are read and written.
