@@ -123,7 +123,8 @@ describe("results too large to show", () => {
 });
 
 describe("Python between runs", () => {
-  it("keeps a run's damage to shared modules in that run, and says so while Python restarts after a stopped run", async () => {
+  // Python loads twice here (at first and after the stopped run), each far slower on a busy machine.
+  it("keeps a run's damage to shared modules in that run, and says so while Python restarts after a stopped run", { timeout: 400_000 }, async () => {
     const tab = await openTwoSum();
     const { page } = tab;
     const run = async (code: string, verdict: string) => {
@@ -138,7 +139,7 @@ describe("Python between runs", () => {
     await replaceCode(page, PYTHON_TWO_SUM);
     await page.getByRole("button", { name: /^Run/ }).click();
     await page.getByText(/^Starting Python again, because the last run was stopped\./).waitFor({ timeout: 10_000 });
-    expect(await verdictOf(page)).toBe("Accepted");
+    expect(await verdictOf(page, 180_000)).toBe("Accepted");
     await tab.close();
   });
 });
