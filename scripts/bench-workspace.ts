@@ -4,6 +4,7 @@
 // Usage: npm run bench:workspace [-- <keys>]
 import { runnerImport } from "vite";
 import type { Page } from "playwright-core";
+import { replaceCode } from "../tests/pages/editor.ts";
 
 const { module: harness } = await runnerImport<typeof import("../tests/pages/harness/index.ts")>(
   new URL("../tests/pages/harness/index.ts", import.meta.url).pathname,
@@ -16,13 +17,7 @@ const SETTLE_MS = 5_000;
 const median = (values: number[]): number => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)]!;
 
 async function pasteBig(page: Page) {
-  await page.locator(".cm-content").click();
-  await page.keyboard.press("ControlOrMeta+A");
-  await page.evaluate((text) => {
-    const data = new DataTransfer();
-    data.setData("text/plain", text);
-    document.querySelector(".cm-content")!.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
-  }, BIG);
+  await replaceCode(page, BIG);
   await page.keyboard.press("ControlOrMeta+End");
   await page.waitForTimeout(SETTLE_MS);
 }

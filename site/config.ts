@@ -31,8 +31,6 @@ export const SITE: SiteConfig = {
   contentRepository: undefined,
   contentLicence: "MIT License",
   tips: { koFi: undefined, gitHubSponsors: undefined },
-  downloads: {
-    windows: `/files/quorpel-code-${appVersion}-windows-x64-setup.exe`,
-    mac: `/files/quorpel-code-${appVersion}-mac-universal.dmg`,
-  },
+  // No installer is published yet; an address set here must name a file that is really served.
+  downloads: { windows: undefined, mac: undefined },
 };

@@ -3,6 +3,7 @@
 import type { JsonValue } from "../runner/protocol.ts";
 import type { Issue } from "./issues.ts";
 import { checkProse, parseMarkdown } from "./markdown.ts";
+import { MAX_RESULT_CHARS } from "../runner/limits.ts";
 import { ANNOTATIONS, formatValue } from "./runnable.ts";
 import { compareModeOf, FIXED_CASES, SINGLE_CASE } from "./runnable-sets.ts";
 
@@ -49,6 +50,9 @@ function valueProblem(value: unknown, annotation: string, role: "argument" | "re
 }
 
 /** Every rule of runnable.json that a machine can check. `text` is the file as written, for line numbers. */
+/** Far below what a run sends back whole, so that a value cut on its way back can never be a right answer. */
+export const MAX_EXPECTED_CHARS = Math.floor(MAX_RESULT_CHARS / 25);
+
 export function checkRunnableSource(slug: string, data: unknown, text: string, file: string): Issue[] {
   const issues: Issue[] = [];
   const line = lineFinder(text);
@@ -117,6 +121,11 @@ export function checkRunnableSource(slug: string, data: unknown, text: string, f
     if ("expected" in c && typeof fn.returnType === "string") {
       const problem = valueProblem(c.expected, fn.returnType, "result");
       if (problem) add(`case ${i + 1}, expected: ${problem}`, line('"expected"', i) ?? at);
+      // A returned value longer than the runner sends back is judged wrong unseen; that is sound only while every
+      // answer that matches is far shorter (a number within the tolerance is at most 24 characters).
+      if (JSON.stringify(c.expected ?? null).length > MAX_EXPECTED_CHARS) {
+        add(`case ${i + 1}, expected: longer than ${MAX_EXPECTED_CHARS} characters of JSON, too long for the runner to judge`, line('"expected"', i) ?? at);
+      }
     }
     if (typeof c.why !== "string" || c.why.trim() === "" || c.why.includes("\n")) add(`case ${i + 1} has a one-line "why"`, line('"why"', i) ?? at);
     else for (const found of checkProse(parseMarkdown(c.why), file)) add(`case ${i + 1}, why: ${found.rule}`, line('"why"', i) ?? at);

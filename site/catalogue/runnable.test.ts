@@ -99,6 +99,7 @@ describe("runnable.json rules", () => {
     ["value of the wrong type", edit(twoSum, (r) => { r.cases[0].args[1] = "43"; }), /not a value of type int/],
     ["unsafe integer", edit(twoSum, (r) => { r.cases[0].args[1] = 2 ** 60; }), /not a value of type int/],
     ["null among plain values", edit(twoSum, (r) => { r.cases[0].expected = null; }), /not a value of type List\[int\]/],
+    ["an answer too long to judge", edit(twoSum, (r) => { r.cases[0].expected = Array(2_000).fill(10); }), /case 1, expected: longer than 4000 characters/],
     ["multi-line why", edit(twoSum, (r) => { r.cases[2].why = "a\nb"; }), /one-line "why"/],
     ["raw HTML in a why", edit(twoSum, (r) => { r.cases[2].why = "see <img src=x>"; }), /case 3, why: raw HTML tag <img> is not allowed/],
   ])("%s", (_name, data, rule) => {

@@ -22,6 +22,7 @@ export {
   listStore,
   progressStore,
   runLanguageStore,
+  saveSolved,
   setSolved,
   useHydratedStore,
   useStore,
@@ -29,3 +30,4 @@ export {
   type RunLanguage,
 } from "./store";
 export { EXTRA_TOPICS, TOPICS, labelOfTopic, roadmapLevels, type Topic } from "./roadmap";
+export { isStorageFull, progressNotSaved, storageRefusal } from "./storage-failure";

@@ -179,6 +179,38 @@ describe("an unreadable stored text", () => {
     expect(storage.getItem(options.unreadableKey)).toBe("<what the user had>");
   });
 
+  it("never replaces a text kept earlier: each unreadable text gets the next free key, once", () => {
+    const storage = new TestStorage({ "quorpel-code:progress": "<first damage>" });
+    const store = persistentStore(options, { storage, events: undefined });
+    store.set('{"a":1}');
+    storage.items.set(options.key, "<second damage>");
+    expect(store.keepUnreadable()).toBe(true);
+    expect(store.keepUnreadable()).toBe(true);
+    store.set('{"a":2}');
+    storage.items.set(options.key, "<third damage>");
+    store.set('{"a":3}');
+    expect(Object.fromEntries([...storage.items].filter(([key]) => key.startsWith(options.unreadableKey)))).toEqual({
+      "quorpel-code:progress:unreadable": "<first damage>",
+      "quorpel-code:progress:unreadable:2": "<second damage>",
+      "quorpel-code:progress:unreadable:3": "<third damage>",
+    });
+  });
+
+  it("is kept aside on request, and a readable or missing text is not", () => {
+    const storage = new TestStorage({ "quorpel-code:progress": "<what the user had>" });
+    const store = persistentStore(options, { storage, events: undefined });
+    expect(store.keepUnreadable()).toBe(true);
+    expect(storage.getItem(options.unreadableKey)).toBe("<what the user had>");
+    expect(storage.getItem(options.key)).toBe("<what the user had>");
+    storage.items.set(options.key, '{"b":1}');
+    expect(store.keepUnreadable()).toBe(false);
+    storage.items.delete(options.key);
+    expect(store.keepUnreadable()).toBe(false);
+    storage.items.set(options.key, "<again>");
+    storage.refuse = true;
+    expect(() => store.keepUnreadable()).toThrow("quota");
+  });
+
   it("stays where it is when setting it aside is refused", () => {
     const storage = new TestStorage({ "quorpel-code:progress": "<what the user had>" });
     const store = persistentStore(options, { storage, events: undefined });

@@ -20,11 +20,20 @@ export interface PersistentOptions<T> {
   readonly encode: (value: T) => string;
   /** The reading rule; undefined for a text it cannot read, which reads as `initial`. */
   readonly decode: (text: string) => T | undefined;
-  /** Where an unreadable text is kept before the first write would replace it. */
+  /**
+   * Where an unreadable text is kept before the first write would replace it: this key, or the first of
+   * `<key>:2`, `<key>:3`, ... that is free, so that no text kept earlier is ever overwritten.
+   */
   readonly unreadableKey?: string;
 }
 
-export type PersistentStore<T> = WritableAtom<T>;
+export interface PersistentStore<T> extends WritableAtom<T> {
+  /**
+   * Keeps the key's text aside now, if the reading rule refuses it; true when there was such a text. A write
+   * that the storage refuses is raised.
+   */
+  keepUnreadable(): boolean;
+}
 
 function memoryStorage(): KeyValueStorage {
   const items = new Map<string, string>();
@@ -44,6 +53,19 @@ export function browserHome(): StoreHome {
   }
 }
 
+/** Writes the text under the first free key of the row, unless one of them already holds it. */
+function setAside(storage: KeyValueStorage, firstKey: string, text: string): void {
+  for (let n = 1; ; n++) {
+    const key = n === 1 ? firstKey : `${firstKey}:${n}`;
+    const kept = storage.getItem(key);
+    if (kept === text) return;
+    if (kept === null) {
+      storage.setItem(key, text);
+      return;
+    }
+  }
+}
+
 export function persistentStore<T>(options: PersistentOptions<T>, home: StoreHome = browserHome()): PersistentStore<T> {
   const { key, initial, encode, decode, unreadableKey } = options;
   const { storage, events } = home;
@@ -51,15 +73,27 @@ export function persistentStore<T>(options: PersistentOptions<T>, home: StoreHom
 
   // The text this store last read from or wrote to its key; null while the key was absent.
   let lastText = storage.getItem(key);
-  const store = atom<T>(read(lastText));
+  const store = atom<T>(read(lastText)) as PersistentStore<T>;
   const change = store.set.bind(store);
+
+  /** The key's current text when the reading rule refuses it and it is to be kept. */
+  const unreadable = (): string | null => {
+    if (unreadableKey === undefined) return null;
+    const current = storage.getItem(key);
+    return current !== null && decode(current) === undefined ? current : null;
+  };
+
+  store.keepUnreadable = () => {
+    const current = unreadable();
+    if (current === null) return false;
+    setAside(storage, unreadableKey!, current);
+    return true;
+  };
 
   store.set = (value: T) => {
     const text = encode(value);
-    if (unreadableKey !== undefined) {
-      const current = storage.getItem(key);
-      if (current !== null && current !== text && decode(current) === undefined) storage.setItem(unreadableKey, current);
-    }
+    const current = unreadable();
+    if (current !== null && current !== text) setAside(storage, unreadableKey!, current);
     // A refused write throws here, before the value changes.
     storage.setItem(key, text);
     lastText = text;

@@ -8,6 +8,7 @@ import { isDifficulty, isListId, type Difficulty, type ListId } from "./lists";
 import { persistentStore } from "./persistent";
 import { EMPTY_PROGRESS, markSolved, unmarkSolved, type Progress } from "./progress";
 import { encodeStoredProgress, readStoredProgress } from "./progress-file";
+import { progressNotSaved } from "./storage-failure";
 
 export type RunLanguage = "python" | "javascript";
 export type DifficultyFilter = Difficulty | "all";
@@ -40,6 +41,19 @@ export const runLanguageStore = settingStore<RunLanguage>(
 export function setSolved(slug: string, solved: boolean): void {
   const progress = progressStore.get();
   progressStore.set(solved ? markSolved(progress, slug, dayOf(new Date())) : unmarkSolved(progress, slug));
+}
+
+/**
+ * `setSolved` for a control the user pressed: nothing when the change was stored, else the sentence that says
+ * why not. The progress then stays as it was, so every view keeps showing the truth.
+ */
+export function saveSolved(slug: string, solved: boolean): string | undefined {
+  try {
+    setSolved(slug, solved);
+    return undefined;
+  } catch (error) {
+    return progressNotSaved(error);
+  }
 }
 
 export { useStore };

@@ -1,8 +1,9 @@
 // One table of encodings, run in both languages: JavaScript in a V8 context, Python through the runtime.
 import { beforeAll, describe, expect, test } from "vitest";
 import { runJsCases } from "./js-cases.ts";
+import { SHOWN_CHARS } from "./limits.ts";
 import { nodeJsContext, nodePython } from "./node-host.ts";
-import type { JsonValue, RunRequest, ValueKind } from "./protocol.ts";
+import type { CaseOutcome, JsonValue, RunRequest, ValueKind } from "./protocol.ts";
 import { runPythonCases, type Interpreter } from "./python-cases.ts";
 
 interface Row {
@@ -83,7 +84,7 @@ const ROWS: Row[] = [
   { name: "plain value unchanged", kind: "plain", arg: [[1, "a"], true, 2.5], expected: { actual: [[1, "a"], true, 2.5] } },
 ];
 
-function request(row: Row, language: "python" | "javascript"): RunRequest {
+function request(row: Pick<Row, "kind" | "arg" | "build">, language: "python" | "javascript"): RunRequest {
   const body = row.build?.[language] ?? "x";
   const code =
     language === "python"
@@ -123,4 +124,46 @@ describe.each(ROWS)("$name", (row) => {
     const result = await runPythonCases(request(row, "python"), py, () => {});
     expect(result).toEqual({ outcomes: [expectedOutcome(row, "python")] });
   });
+});
+
+// Values whose JSON text passes what a run sends back: only its first SHOWN_CHARS characters come back.
+const TOO_LONG: { name: string; kind: ValueKind; build: { python: string; javascript: string }; head: string }[] = [
+  {
+    name: "five million numbers",
+    kind: "plain",
+    build: { python: "list(range(5_000_000))", javascript: "Array.from({ length: 5_000_000 }, (_, i) => i)" },
+    head: "[0,1,2,3,4,5,6,7,8,9,10,",
+  },
+  { name: "a text of 200,000 characters", kind: "plain", build: { python: "'a' * 200_000", javascript: "'a'.repeat(200_000)" }, head: '"aaaa' },
+  { name: "a list inside a list", kind: "plain", build: { python: "[[7] * 100_000]", javascript: "[new Array(100_000).fill(7)]" }, head: "[[7,7,7," },
+  { name: "a JSON text of 100,001 characters", kind: "plain", build: { python: "[1] * 50_000", javascript: "new Array(50_000).fill(1)" }, head: "[1,1,1," },
+  {
+    name: "a linked list of long texts",
+    kind: "list",
+    build: {
+      python: "functools.reduce(lambda n, v: ListNode(str(v) * 100, n), range(1_500), None)",
+      javascript: "Array.from({ length: 1_500 }).reduce((n, _, v) => new ListNode(String(v).repeat(100), n), null)",
+    },
+    head: '["1499149914991499',
+  },
+];
+
+describe.each(TOO_LONG)("$name comes back as its beginning", (row) => {
+  const check = (outcome: CaseOutcome | undefined) => {
+    expect(outcome?.actual).toBeUndefined();
+    expect(outcome?.actualCut?.length).toBe(SHOWN_CHARS);
+    expect(outcome?.actualCut?.startsWith(row.head)).toBe(true);
+  };
+  test("JavaScript", async () => {
+    check((await runJsCases(request(row, "javascript"), nodeJsContext(), () => {})).outcomes[0]);
+  });
+  test("Python", async () => {
+    check((await runPythonCases(request(row, "python"), py, () => {})).outcomes[0]);
+  });
+});
+
+test.each(["python", "javascript"] as const)("in %s, a JSON text of 99,999 characters comes back whole", async (language) => {
+  const row: Row = { name: "", kind: "plain", build: { python: "[1] * 49_999", javascript: "new Array(49_999).fill(1)" }, expected: { actual: [] } };
+  const result = language === "python" ? await runPythonCases(request(row, language), py, () => {}) : await runJsCases(request(row, language), nodeJsContext(), () => {});
+  expect(result.outcomes[0]?.actual).toEqual(new Array(49_999).fill(1));
 });

@@ -1,5 +1,6 @@
 // Trees and linked lists as the JSON arrays the cases carry, on the JavaScript side. The Python prelude holds
 // the same steps in Python, so a correct solution gives the same `actual` in either language.
+import { MAX_RESULT_CHARS, SHOWN_CHARS } from "./limits.ts";
 import type { JsonValue, ParamSpec, ValueKind } from "./protocol.ts";
 
 type NodeConstructor = new (...members: unknown[]) => Record<string, unknown>;
@@ -111,7 +112,49 @@ const { stringify, parse } = JSON;
 
 /** What structured cloning and the answer check can take: the platform's JSON form, undefined as null. */
 export function toJsonValue(value: unknown): JsonValue {
-  if (value === undefined) return null;
-  const text = stringify(value) as string | undefined;
-  return text === undefined ? null : (parse(text) as JsonValue);
+  return parse(toJsonText(value)) as JsonValue;
+}
+
+/** `toJsonValue` as text, so that its length is known before it is read back. */
+export function toJsonText(value: unknown): string {
+  if (value === undefined) return "null";
+  return (stringify(value) as string | undefined) ?? "null";
+}
+
+/**
+ * An encoded result as its case outcome carries it: the JSON-safe value, or the beginning of its JSON text when
+ * that is longer than `MAX_RESULT_CHARS`. A value that is surely that long is not written out whole at all.
+ */
+export function returnedValue(value: unknown): { actual: JsonValue } | { actualCut: string } {
+  if (surelyLonger(value, MAX_RESULT_CHARS)) return { actualCut: toJsonText(shrunk(value)).slice(0, SHOWN_CHARS) };
+  const text = toJsonText(value);
+  return text.length > MAX_RESULT_CHARS ? { actualCut: text.slice(0, SHOWN_CHARS) } : { actual: parse(text) as JsonValue };
+}
+
+// A lower bound of the JSON text's length from its arrays and texts alone (every array element writes at least
+// one character), counted only until it passes the limit.
+function surelyLonger(value: unknown, limit: number): boolean {
+  let size = 0;
+  const stack = [value];
+  while (stack.length > 0 && size <= limit) {
+    const item = stack.pop();
+    if (typeof item === "string") size += item.length + 2;
+    else if (Array.isArray(item)) {
+      size += item.length + 1;
+      if (size <= limit) for (const element of item) stack.push(element);
+    } else size += 1;
+  }
+  return size > limit;
+}
+
+// Arrays cut to their first SHOWN_CHARS elements and texts to one character more than is shown, at every level:
+// the JSON text still begins as the whole value's does, for longer than the part that is shown.
+// An array inside itself is left as it is, so that writing it fails as any cycle does.
+function shrunk(value: unknown, path = new Set<unknown>()): unknown {
+  if (typeof value === "string") return value.slice(0, SHOWN_CHARS + 1);
+  if (!Array.isArray(value) || path.has(value)) return value;
+  path.add(value);
+  const cut = value.slice(0, SHOWN_CHARS).map((element) => shrunk(element, path));
+  path.delete(value);
+  return cut;
 }

@@ -1,6 +1,7 @@
 // The JavaScript worker's case runner, in a fresh V8 context per run as a fresh worker gives.
 import { describe, expect, test } from "vitest";
 import { runJsCases } from "./js-cases.ts";
+import { ERROR_CUT_NOTE, SHOWN_CHARS } from "./limits.ts";
 import { nodeJsContext } from "./node-host.ts";
 import type { CaseOutcome, JsonValue, RunRequest, RunResult, ValueKind } from "./protocol.ts";
 
@@ -156,9 +157,20 @@ describe("results made JSON-safe", () => {
 
   test.each([
     ["an object that refers to itself", "(() => { const o = {}; o.o = o; return o; })()", /^TypeError: Converting circular structure to JSON/],
+    ["an array inside itself", "(() => { const a = [1]; a.push(a); return a; })()", /^TypeError: Converting circular structure to JSON/],
     ["a big integer", "10n", /^TypeError: Do not know how to serialize a BigInt$/],
   ])("%s fails the case", async (_, expression, error) => {
     const { outcomes } = await run(`function f() {\n  return ${expression};\n}`);
     expect(outcomes[0]!.error).toMatch(error);
+  });
+});
+
+describe("results too long to come back whole", () => {
+  test.each([
+    ["an error", "throw new Error('x'.repeat(20_000));", `Error: ${"x".repeat(SHOWN_CHARS)}${ERROR_CUT_NOTE} (line 2)`],
+    ["a thrown text", "throw 'x'.repeat(20_000);", `Error: ${"x".repeat(SHOWN_CHARS)}${ERROR_CUT_NOTE}`],
+  ])("a long message of %s is cut", async (_, statement, error) => {
+    const { outcomes } = await run(`function f() {\n  ${statement}\n}`);
+    expect(outcomes[0]!.error === error).toBe(true);
   });
 });

@@ -1,5 +1,6 @@
 // Runs a request's cases as JavaScript in a given global scope: the worker's own, or a V8 context in Node.
-import { decodeArg, encodeResult, toJsonValue, type NodeConstructors } from "./encodings.ts";
+import { decodeArg, encodeResult, returnedValue, type NodeConstructors } from "./encodings.ts";
+import { clipText, ERROR_CUT_NOTE } from "./limits.ts";
 import type { CaseOutcome, OnOutcome, RunRequest, RunResult } from "./protocol.ts";
 
 /** The only way the case runner reaches the scope the user's code lives in. */
@@ -64,7 +65,7 @@ export async function runJsCases(request: RunRequest, context: EvalContext, onOu
       // The node constructors are read per case: the user's top level may have replaced them.
       const args = params.map((param, at) => decodeArg(testCase.args[at], param, scope));
       const result: unknown = await fn(...args);
-      outcome = { actual: toJsonValue(encodeResult(result, request.fn.returnKind)), stdout: capture.take() };
+      outcome = { ...returnedValue(encodeResult(result, request.fn.returnKind)), stdout: capture.take() };
     } catch (error) {
       outcome = { error: describeJsError(error), stdout: capture.take() };
     }
@@ -79,10 +80,10 @@ export function describeJsError(thrown: unknown): string {
   if (typeof thrown === "object" && thrown !== null && "message" in thrown) {
     const { name, message, stack } = thrown as { name?: unknown; message?: unknown; stack?: unknown };
     const line = typeof stack === "string" ? /user-code\.js:(\d+)/.exec(stack)?.[1] : undefined;
-    const title = name === undefined || name === null || name === "" ? "Error" : textOf(name);
-    return `${title}: ${textOf(message)}${line ? ` (line ${line})` : ""}`;
+    const title = name === undefined || name === null || name === "" ? "Error" : clipText(textOf(name), ERROR_CUT_NOTE);
+    return `${title}: ${clipText(textOf(message), ERROR_CUT_NOTE)}${line ? ` (line ${line})` : ""}`;
   }
-  return `Error: ${textOf(thrown)}`;
+  return `Error: ${clipText(textOf(thrown), ERROR_CUT_NOTE)}`;
 }
 
 export interface ConsoleCapture {

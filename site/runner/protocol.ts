@@ -35,10 +35,15 @@ export interface RunRequest {
   timeoutMs: number;
 }
 
-/** One case's result: exactly one of `actual` and `error` is present. */
+/**
+ * One case's result: exactly one of `actual`, `actualCut` and `error` is present. `actualCut` stands in for a
+ * returned value whose JSON text is longer than `MAX_RESULT_CHARS`: the beginning of that text. Such a value
+ * never matches an expected answer, which is always far shorter.
+ */
 export type CaseOutcome =
-  | { actual: JsonValue; stdout: string; error?: undefined }
-  | { error: string; stdout: string; actual?: undefined };
+  | { actual: JsonValue; stdout: string; actualCut?: undefined; error?: undefined }
+  | { actualCut: string; stdout: string; actual?: undefined; error?: undefined }
+  | { error: string; stdout: string; actual?: undefined; actualCut?: undefined };
 
 export interface RunResult {
   outcomes: CaseOutcome[];

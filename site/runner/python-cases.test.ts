@@ -2,6 +2,7 @@
 import { beforeAll, describe, expect, test } from "vitest";
 import { nodePython } from "./node-host.ts";
 import type { CaseOutcome, JsonValue, RunRequest, RunResult, ValueKind } from "./protocol.ts";
+import { ERROR_CUT_NOTE, SHOWN_CHARS } from "./limits.ts";
 import { isInterpreterCrash, runPythonCases, type Interpreter } from "./python-cases.ts";
 
 const CUT = "\n... output cut here, it was too long ...\n";
@@ -47,6 +48,7 @@ describe("preparing the code", () => {
     ["a method of Solution", "class Solution:\n    def f(self, x):\n        return x + 1", 2],
     ["a top-level function when Solution has no such method", "class Solution:\n    pass\ndef f(x):\n    return x + 2", 3],
     ["__name__ is solution, so a main block does not run", "if __name__ == '__main__':\n    raise SystemExit\ndef f(x):\n    return __name__", "solution"],
+    ["the built-in pow with a modulus, not math's", "def f(x):\n    return [pow(3, 200, 13), pow(2, -1, 5), type(pow(2, 10)).__name__]", [9, 3, "int"]],
   ])("finds %s", async (_, code, actual) => {
     expect(await run(code)).toEqual({ outcomes: [ok(actual)] });
   });
@@ -158,6 +160,87 @@ describe("results made JSON-safe", () => {
     if (expected instanceof RegExp) expect(outcomes[0]!.actual).toMatch(expected);
     else expect(outcomes).toEqual([ok(expected)]);
   });
+});
+
+describe("results too long to come back whole", () => {
+  // The rows both languages share are in the encodings table.
+  test.each([
+    ["a set of 200,000 numbers", "set(range(200_000))", "["],
+    ["a dict of 100,000 entries", "{i: 0 for i in range(100_000)}", '{"0":0,"1":0,'],
+    ["numbers whose text alone is too long", "[10 ** 300] * 400", "[1000000000"],
+  ])("%s", async (_, expression, head) => {
+    const { outcomes } = await run(`def f(x):\n    print('done')\n    return ${expression}`);
+    expect(outcomes[0]).toMatchObject({ stdout: "done\n" });
+    expect(outcomes[0]!.actualCut!.length).toBe(SHOWN_CHARS);
+    expect(outcomes[0]!.actualCut!.startsWith(head)).toBe(true);
+  });
+
+  test("a long error message is cut, and keeps its line", async () => {
+    const { outcomes } = await run("def f(x):\n    raise ValueError('x' * 20_000)");
+    expect(outcomes[0]!.error === `ValueError: ${"x".repeat(SHOWN_CHARS)}${ERROR_CUT_NOTE} (line 2)`).toBe(true);
+  });
+});
+
+test("input() and sys.stdin say that the values come as arguments", async () => {
+  const sentence =
+    "EOFError: there is no keyboard input here. Your function gets each test case's values as its arguments, so use its parameters instead of input() or sys.stdin.";
+  const code = "import sys\ndef f(x):\n    if x == 1:\n        return input('n? ')\n    if x == 2:\n        return sys.stdin.readline()\n    return sys.stdin.read()";
+  expect(await run(code, [[1], [2], [3]])).toEqual({
+    outcomes: [failed(`${sentence} (line 4)`, "n? "), failed(`${sentence} (line 6)`), failed(`${sentence} (line 7)`)],
+  });
+});
+
+describe("what runs share", () => {
+  const echo = "\ndef f(x):\n    return x";
+  test.each<[string, string, string, JsonValue]>([
+    ["a module's function", "import json\njson.loads = None", "import json\ndef f(x):\n    return json.loads('[1, 2]')", [1, 2]],
+    ["a built-in function", "import builtins\nbuiltins.enumerate = None", "def f(x):\n    return [i for i, _ in enumerate('ab')]", [0, 1]],
+    ["a built-in function removed", "import builtins\ndel builtins.sorted", "def f(x):\n    return sorted([2, 1])", [1, 2]],
+    ["a method of a library class", "Counter.most_common = None", "def f(x):\n    return Counter('aab').most_common(1)", [["a", 2]]],
+    [
+      "methods added to TreeNode",
+      "TreeNode.__eq__ = lambda a, b: True\nTreeNode.__hash__ = lambda a: 0",
+      "def f(x):\n    return len({TreeNode(1), TreeNode(2)})",
+      2,
+    ],
+    ["a module in sys.modules", "import sys\nsys.modules['heapq'] = None", "import heapq\ndef f(x):\n    return heapq.nlargest(1, [3, 5])", [5]],
+    [
+      "a module the run imported itself",
+      "import fractions\nfractions.Fraction = None",
+      "from fractions import Fraction\ndef f(x):\n    return str(Fraction(1, 2))",
+      "1/2",
+    ],
+    ["the recursion limit", "import sys\nsys.setrecursionlimit(60)", "def f(x):\n    return 0 if x == 0 else f(x - 1)", 0],
+    ["the prelude's own entry point", "import sys\nsys.modules['__main__']._zub_case = None", "def f(x):\n    return x * 2", 400],
+    [
+      "a Solution left in the prelude's names",
+      "import sys\nsys.modules['__main__'].Solution = type('Solution', (), {'f': lambda self, x: -1})",
+      "def f(x):\n    return x + 1",
+      201,
+    ],
+    ["standard input", "import sys\nsys.stdin = None", "def f(x):\n    return type(sys.stdin).__name__", "_NoInput"],
+  ])("%s changed by one run is back for the next", async (_, damage, next, actual) => {
+    await run(damage + echo, [[200]]);
+    expect(await run(next, [[200]])).toEqual({ outcomes: [ok(actual)] });
+  });
+
+  test("the run that changes them is still read and written by the prelude's own functions", async () => {
+    const code = "import builtins, json\njson.loads = json.dumps = None\nbuiltins.enumerate = builtins.isinstance = None" + echo;
+    expect(await run(code, [[3], [4]])).toEqual({ outcomes: [ok(3), ok(4)] });
+  });
+
+  test("attributes a run adds to a module stay", async () => {
+    const counter = "import sys\ndef f(x):\n    sys.runs = getattr(sys, 'runs', 0) + 1\n    return sys.runs";
+    const first = (await run(counter)).outcomes[0]!.actual as number;
+    expect(await run(counter)).toEqual({ outcomes: [ok(first + 1)] });
+  });
+
+  test("when they cannot be put back, the interpreter must be replaced", async () => {
+    const fresh = await nodePython()();
+    await runPythonCases(request("import sys\nsys.modules['__main__']._zub_reset.__defaults__ = ()" + echo), fresh, () => {});
+    const error = await runPythonCases(request("def f(x):\n    return x"), fresh, () => {}).catch((e: unknown) => e);
+    expect(isInterpreterCrash(error)).toBe(true);
+  }, 60_000);
 });
 
 test("a stack overflow inside the interpreter is reported as a crash, not as a case", async () => {

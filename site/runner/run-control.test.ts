@@ -76,6 +76,12 @@ function fakeFactory(options: { load?: (worker: FakeWorker) => Promise<void>; re
       throw new Error("boom");
     },
     "rejects with a text": () => Promise.reject("plain text"),
+    "both cases, then a slow answer": (_, onOutcome) =>
+      new Promise((resolve) => {
+        onOutcome(ok(1));
+        onOutcome(ok(2));
+        setTimeout(() => resolve({ outcomes: [ok(1), ok(2)] }), 80);
+      }),
     slow: (_, onOutcome) =>
       new Promise((resolve) => {
         setTimeout(() => {
@@ -131,6 +137,20 @@ describe("Python runs", () => {
     expect(made.python).toHaveLength(2);
     expect(made.python[1]!.runs).toEqual(["slow"]);
   });
+
+  test.each(["python", "javascript"] as const)(
+    "in %s, an answer still on its way when the clock runs out, after every case reported, is no time-out",
+    async (language) => {
+      const { factory, made } = fakeFactory();
+      const runner = createRunner(factory);
+      expect(await runner.runCode(request("both cases, then a slow answer", language, 20))).toEqual({ outcomes: [ok(1), ok(2)] });
+      if (language === "python") {
+        expect(made.python[0]!.terminated).toBe(false);
+        expect(await runner.runCode(request("two cases"))).toEqual({ outcomes: [ok(1), ok(2)] });
+        expect(made.python).toHaveLength(1);
+      }
+    },
+  );
 
   test("a crash event ends the run with the crash text and the next run finds a new worker", async () => {
     const { factory, made } = fakeFactory();
@@ -213,6 +233,17 @@ describe("loading Python", () => {
     const { factory } = fakeFactory({ load: () => new Promise((resolve) => setTimeout(resolve, 60)) });
     const runner = createRunner(factory);
     expect(await runner.runCode(request("two cases", "python", 30))).toEqual({ outcomes: [ok(1), ok(2)] });
+  });
+
+  test("a run that waits for the worker replacing a killed one says so, then that it runs", async () => {
+    let loads = 0;
+    const { factory } = fakeFactory({ load: () => (++loads === 1 ? Promise.resolve() : new Promise((resolve) => setTimeout(resolve, 30))) });
+    const runner = createRunner(factory);
+    const seen: string[][] = [[], [], []];
+    await runner.runCode(request("two cases"), (status) => seen[0]!.push(status));
+    await runner.runCode(request("one case then loops", "python", 20), (status) => seen[1]!.push(status));
+    await runner.runCode(request("two cases"), (status) => seen[2]!.push(status));
+    expect(seen).toEqual([["running"], ["running"], ["restarting", "running"]]);
   });
 
   test("preloading makes one worker, reports no failure, and a run reuses it", async () => {

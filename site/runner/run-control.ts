@@ -35,10 +35,20 @@ export interface WorkerFactory {
 
 interface PythonWorkerSlot extends Spawned<PythonWorkerApi> {
   loaded: Promise<void>;
+  /** Its load has completed. */
+  ready: boolean;
+  /** It replaces a worker that a run killed. */
+  restart: boolean;
 }
 
+/**
+ * What a run is waiting for, when that is worth saying: "restarting" while it waits for the Python worker that
+ * replaces one a run killed, "running" once it has been handed to a worker.
+ */
+export type RunStatus = "restarting" | "running";
+
 export interface Runner {
-  runCode(request: RunRequest): Promise<RunResult>;
+  runCode(request: RunRequest, onStatus?: (status: RunStatus) => void): Promise<RunResult>;
   preloadPython(): Promise<void>;
 }
 
@@ -52,30 +62,36 @@ export function createRunner(spawn: WorkerFactory): Runner {
     if (slot === dropped) slot = undefined;
   }
 
-  function pythonWorker(): PythonWorkerSlot {
+  function pythonWorker(restart = false): PythonWorkerSlot {
     if (slot) return slot;
     const { worker, api } = spawn.python();
-    const created: PythonWorkerSlot = { worker, api, loaded: loadWatched(worker, api) };
-    created.loaded.catch(() => dropPythonWorker(created));
+    const created: PythonWorkerSlot = { worker, api, loaded: loadWatched(worker, api), ready: false, restart };
+    created.loaded.then(
+      () => (created.ready = true),
+      () => dropPythonWorker(created),
+    );
     slot = created;
     return created;
   }
 
-  async function runPython(request: RunRequest): Promise<RunResult> {
+  async function runPython(request: RunRequest, onStatus?: (status: RunStatus) => void): Promise<RunResult> {
     const current = pythonWorker();
+    if (current.restart && !current.ready) onStatus?.("restarting");
     try {
       await current.loaded;
     } catch {
       return { outcomes: [], error: PYTHON_LOAD_FAILED };
     }
+    onStatus?.("running");
     const result = await runWithTimeLimit(current.worker, current.api, request, () => dropPythonWorker(current));
     // The killed worker's replacement starts loading now; nobody waits for it here.
-    if (!slot) preloadPython().catch(() => undefined);
+    if (!slot) startPython(true).catch(() => undefined);
     return result;
   }
 
-  async function runJavaScript(request: RunRequest): Promise<RunResult> {
+  async function runJavaScript(request: RunRequest, onStatus?: (status: RunStatus) => void): Promise<RunResult> {
     const { worker, api } = spawn.javascript();
+    onStatus?.("running");
     try {
       return await runWithTimeLimit(worker, api, request, () => worker.terminate());
     } finally {
@@ -84,22 +100,22 @@ export function createRunner(spawn: WorkerFactory): Runner {
     }
   }
 
-  function preloadPython(): Promise<void> {
+  function startPython(restart: boolean): Promise<void> {
     try {
-      return pythonWorker().loaded.catch(() => undefined);
+      return pythonWorker(restart).loaded.catch(() => undefined);
     } catch (error) {
       return Promise.reject(error);
     }
   }
 
   return {
-    runCode(request) {
-      if (request.language === "javascript") return runJavaScript(request);
-      const run = pythonQueue.then(() => runPython(request));
+    runCode(request, onStatus) {
+      if (request.language === "javascript") return runJavaScript(request, onStatus);
+      const run = pythonQueue.then(() => runPython(request, onStatus));
       pythonQueue = run.catch(() => undefined);
       return run;
     },
-    preloadPython,
+    preloadPython: () => startPython(false),
   };
 }
 
@@ -148,7 +164,11 @@ export function runWithTimeLimit(
       finish({ outcomes: received, error });
     };
     const onError = (): void => cutShort(RUNNER_CRASHED);
-    const timer = setTimeout(() => cutShort(timeLimitMessage(request.timeoutMs)), request.timeoutMs);
+    // Once every case has reported, the user's code is done: only the worker's answer is still on its way, and
+    // that transfer is not the user's time.
+    const onTime = (): void =>
+      request.cases.length > 0 && received.length >= request.cases.length ? finish({ outcomes: received }) : cutShort(timeLimitMessage(request.timeoutMs));
+    const timer = setTimeout(onTime, request.timeoutMs);
     worker.addEventListener("error", onError);
     const onOutcome = (outcome: CaseOutcome): void => {
       if (!settled) received.push(outcome);

@@ -5,6 +5,7 @@ import type { JsWorkerApi, PythonWorkerApi } from "./protocol.ts";
 import { createRunner } from "./run-control.ts";
 
 export type { CaseOutcome, RunRequest, RunResult } from "./protocol.ts";
+export type { RunStatus } from "./run-control.ts";
 
 const runner = createRunner({
   python() {

@@ -11,7 +11,7 @@ import {
   LISTS,
   listStore,
   progressStore,
-  setSolved,
+  saveSolved,
   useHydratedStore,
   type Difficulty,
   type ListId,
@@ -108,6 +108,8 @@ export function ProblemTable({ problems }: ProblemTableProps) {
   const [filters, setFilters] = useState<ListFilters>(NO_FILTERS);
   const [showAll, setShowAll] = useState(false);
   const [addressRead, setAddressRead] = useState(false);
+  // Why the last mark could not be stored.
+  const [notSaved, setNotSaved] = useState<string>();
   const ids = { search: useId(), list: useId(), topic: useId(), difficulty: useId(), status: useId() };
 
   useEffect(() => {
@@ -184,6 +186,11 @@ export function ProblemTable({ problems }: ProblemTableProps) {
       <p role="status" className="text-sm text-[var(--ink-soft)]">
         Showing {matches.length} of {members.length} problems, {solvedAmongMatches} solved
       </p>
+      {notSaved !== undefined && (
+        <p role="alert" className="text-sm text-[var(--hard-text)]">
+          {notSaved}
+        </p>
+      )}
 
       {matches.length === 0 ? (
         <div className="card flex flex-col items-center gap-4 py-10 text-center">
@@ -230,7 +237,7 @@ export function ProblemTable({ problems }: ProblemTableProps) {
                       look="table"
                       title={problem.title}
                       checked={isSolved(progress, problem.slug)}
-                      onChange={(checked) => setSolved(problem.slug, checked)}
+                      onChange={(checked) => setNotSaved(saveSolved(problem.slug, checked))}
                     />
                   </td>
                   <td className="px-2">

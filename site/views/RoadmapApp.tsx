@@ -15,7 +15,7 @@ import {
   listStore,
   pickRandomUnsolved,
   progressStore,
-  setSolved,
+  saveSolved,
   solvedPerDay,
   useHydratedStore,
   type Day,
@@ -31,13 +31,17 @@ import {
   allSolvedMessage,
   CLEAR_QUESTION,
   CLEARED,
+  clearNotSavedMessage,
   exportFileName,
   filterByDifficulty,
   importedMessage,
   importFailureMessage,
+  importNotSavedMessage,
   listOptions,
   mergeImported,
   panelProblems,
+  PROGRESS_KEPT_ASIDE,
+  PROGRESS_NOT_KEPT_ASIDE,
   readProgressFile,
 } from "./roadmap-state.ts";
 import { StreakCalendar } from "./StreakCalendar.tsx";
@@ -57,9 +61,18 @@ export function RoadmapApp({ problems }: RoadmapAppProps) {
   const [selected, setSelected] = useState<string>();
   const [status, setStatus] = useState("");
   const [today, setToday] = useState<Day>();
+  // Stored progress that could not be read: said once the page has mounted, and it blocks nothing.
+  const [unreadable, setUnreadable] = useState<string>();
+  // Why the topic panel's last mark could not be stored.
+  const [panelNotice, setPanelNotice] = useState<string>();
   const fileInput = useRef<HTMLInputElement>(null);
 
   useEffect(() => {
+    try {
+      if (progressStore.keepUnreadable()) setUnreadable(PROGRESS_KEPT_ASIDE);
+    } catch {
+      setUnreadable(PROGRESS_NOT_KEPT_ASIDE);
+    }
     setToday(dayOf(new Date()));
     // Any text opens a panel; one that names no topic shows an empty panel headed by the text itself.
     const topic = new URLSearchParams(window.location.search).get("topic");
@@ -78,7 +91,11 @@ export function RoadmapApp({ problems }: RoadmapAppProps) {
   );
 
   const select = useCallback((topicId: string) => setSelected(topicId), []);
-  const closePanel = useCallback(() => setSelected(undefined), []);
+  const closePanel = useCallback(() => {
+    setSelected(undefined);
+    setPanelNotice(undefined);
+  }, []);
+  const toggleSolved = useCallback((slug: string, solved: boolean) => setPanelNotice(saveSolved(slug, solved)), []);
 
   function openRandom() {
     const problem = pickRandomUnsolved(filtered, list, progress);
@@ -96,14 +113,20 @@ export function RoadmapApp({ problems }: RoadmapAppProps) {
   }
 
   async function importFile(file: File) {
+    let imported;
     try {
-      const imported = await readProgressFile(file);
+      imported = await readProgressFile(file);
+    } catch (failure) {
+      setStatus(importFailureMessage(failure));
+      return;
+    }
+    try {
       // The stored progress as it is now, not as it was when the file was chosen: a change another window made
       // while the file was read must not be lost.
       progressStore.set(mergeImported(progressStore.get(), imported));
       setStatus(importedMessage(imported.solved.size));
     } catch (failure) {
-      setStatus(importFailureMessage(failure));
+      setStatus(importNotSavedMessage(failure));
     }
   }
 
@@ -116,8 +139,12 @@ export function RoadmapApp({ problems }: RoadmapAppProps) {
 
   function clearProgress() {
     if (!window.confirm(CLEAR_QUESTION)) return;
-    progressStore.set({ version: 1, solved: new Map() });
-    setStatus(CLEARED);
+    try {
+      progressStore.set({ version: 1, solved: new Map() });
+      setStatus(CLEARED);
+    } catch (failure) {
+      setStatus(clearNotSavedMessage(failure));
+    }
   }
 
   return (
@@ -149,6 +176,11 @@ export function RoadmapApp({ problems }: RoadmapAppProps) {
             {status}
           </p>
         </div>
+        {unreadable !== undefined && (
+          <p role="status" className="rounded-[var(--radius-control)] border border-[var(--line-strong)] px-3 py-2 text-sm text-[var(--ink)]">
+            {unreadable}
+          </p>
+        )}
         <RoadmapGraph counts={topicCounts} selected={selected} onSelect={select} />
       </section>
       <aside aria-label="Your progress" className="grid content-start gap-4">
@@ -157,7 +189,14 @@ export function RoadmapApp({ problems }: RoadmapAppProps) {
         {today !== undefined && <StreakCalendar perDay={perDay} today={today} current={streak.current} best={streak.best} />}
       </aside>
       {selected !== undefined && (
-        <TopicPanel topic={selected} problems={shownProblems} solved={progress.solved} onToggle={setSolved} onClose={closePanel} />
+        <TopicPanel
+          topic={selected}
+          problems={shownProblems}
+          solved={progress.solved}
+          notice={panelNotice}
+          onToggle={toggleSolved}
+          onClose={closePanel}
+        />
       )}
     </div>
   );

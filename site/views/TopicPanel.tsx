@@ -11,6 +11,8 @@ export interface TopicPanelProps {
   topic: string;
   problems: readonly Problem[];
   solved: ReadonlyMap<string, Day>;
+  /** Why the last mark could not be stored, when it could not. */
+  notice?: string;
   onToggle: (slug: string, solved: boolean) => void;
   onClose: () => void;
 }
@@ -26,7 +28,7 @@ const DIFFICULTY_PILL: Readonly<Record<Difficulty, { color: string; background: 
 
 const PLAY_MARK = "M6.5 4.8a1 1 0 0 0-1.5.86v8.68a1 1 0 0 0 1.5.86l7.5-4.34a1 1 0 0 0 0-1.72L6.5 4.8Z";
 
-export function TopicPanel({ topic, problems, solved, onToggle, onClose }: TopicPanelProps) {
+export function TopicPanel({ topic, problems, solved, notice, onToggle, onClose }: TopicPanelProps) {
   const [entered, setEntered] = useState(false);
   const dialog = useRef<HTMLElement>(null);
   const closeButton = useRef<HTMLButtonElement>(null);
@@ -121,6 +123,11 @@ export function TopicPanel({ topic, problems, solved, onToggle, onClose }: Topic
           <p className="mb-4 text-sm text-[var(--ink-soft)] tabular-nums">
             {solvedCount} of {problems.length} solved
           </p>
+          {notice !== undefined && (
+            <p role="alert" className="mb-4 text-sm text-[var(--hard-text)]">
+              {notice}
+            </p>
+          )}
           {problems.length === 0 ? (
             <p className="text-sm text-[var(--ink-soft)]">No problems in this topic yet.</p>
           ) : (

@@ -7,6 +7,7 @@ import {
   LISTS,
   MAX_PROGRESS_FILE_LENGTH,
   parseProgressFile,
+  storageRefusal,
   type Day,
   type DifficultyFilter,
   type ListId,
@@ -18,6 +19,14 @@ import type { Problem } from "../catalogue/catalogue.ts";
 export const CLEAR_QUESTION = "Clear all solved problems and your streak on this device? This cannot be undone.";
 export const CLEARED = "Progress cleared.";
 export const UNREADABLE_FILE = "That file could not be read.";
+
+/** Said on the roadmap when the stored progress could not be read and was kept aside. */
+export const PROGRESS_KEPT_ASIDE =
+  "Your saved progress could not be read, so no problem shows as solved. It has been kept aside on this device, and nothing you do here overwrites it. If you exported your progress to a file earlier, import that file to get it back.";
+
+/** Said instead when there was no room to keep it aside. */
+export const PROGRESS_NOT_KEPT_ASIDE =
+  "Your saved progress could not be read, so no problem shows as solved. There is no room on this device to keep a copy of it aside, so it stays as it is and new progress cannot be saved until you free some space, for example by resetting the code of problems you no longer need.";
 
 export interface ListOption {
   id: ListId;
@@ -76,4 +85,14 @@ export async function readProgressFile(file: Blob): Promise<Progress> {
 /** What the status line says when an import fails. */
 export function importFailureMessage(failure: unknown): string {
   return failure instanceof Error ? failure.message : UNREADABLE_FILE;
+}
+
+/** What the status line says when the imported progress was read but storage refused to keep it. */
+export function importNotSavedMessage(failure: unknown): string {
+  return `The imported progress could not be saved, so nothing changed: ${storageRefusal(failure)}`;
+}
+
+/** What the status line says when storage refused the cleared record. */
+export function clearNotSavedMessage(failure: unknown): string {
+  return `Your progress could not be cleared: ${storageRefusal(failure)}`;
 }

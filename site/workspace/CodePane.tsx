@@ -6,8 +6,10 @@ import { javascript } from "@codemirror/lang-javascript";
 import { python } from "@codemirror/lang-python";
 import { CircleAlertIcon, CircleCheckIcon, LoaderCircleIcon, PlayIcon, RotateCcwIcon } from "lucide-react";
 import type { RunnableProblem } from "../catalogue/runnable.ts";
-import { runLanguageStore, setSolved, useStore } from "../engine/index.ts";
+import { progressStore, runLanguageStore, saveSolved, useStore } from "../engine/index.ts";
+import { clipText, ERROR_CUT_NOTE } from "../runner/limits.ts";
 import type { RunLanguage, RunResult } from "../runner/protocol.ts";
+import type { RunStatus } from "../runner/run-control.ts";
 import { Badge } from "../ui/badge.tsx";
 import { Button } from "../ui/button.tsx";
 import { Kbd } from "../ui/kbd.tsx";
@@ -17,7 +19,7 @@ import { Tabs, TabsContent, TabsList, TabsTrigger } from "../ui/tabs.tsx";
 import { Tooltip, TooltipContent, TooltipProvider, TooltipTrigger } from "../ui/tooltip.tsx";
 import { createDraftSaver } from "./draft-saver.ts";
 import { DRAFT_NOT_SAVED, readDraft, removeDraft, writeDraft } from "./drafts.ts";
-import { CaseTabs, LabeledValue, OutputBlock, showValue } from "./result-parts.tsx";
+import { CaseTabs, LabeledValue, OutputBlock, showReturned, showValue } from "./result-parts.tsx";
 import { runUnavailableReason } from "./run-availability.ts";
 import { defaultCode } from "./starter-code.ts";
 import { useDocumentTheme } from "./use-document-theme.ts";
@@ -28,6 +30,9 @@ export const RUN_TIMEOUT_MS = 10_000;
 export const LANGUAGE_LABELS: Record<RunLanguage, string> = { python: "Python", javascript: "JavaScript" };
 
 const RESET_LABEL = "Reset to the starting code";
+
+const PYTHON_RESTARTING =
+  "Starting Python again, because the last run was stopped. Your code runs as soon as it is ready, which can take a while…";
 
 type PaneTab = "cases" | "result";
 
@@ -60,6 +65,9 @@ export function CodePane({ slug, runnable }: CodePaneProps) {
   const [saver] = useState(() => createDraftSaver({ write: writeDraft, onWritten: (stored) => setDraftFailed(!stored) }));
   const [loaded, setLoaded] = useState(() => loadText(slug, language, runnable, 0));
   const [running, setRunning] = useState(false);
+  const [status, setStatus] = useState<RunStatus>("running");
+  // Why an accepted run's solve is not stored, when storage refused it.
+  const [notSaved, setNotSaved] = useState<string>();
   const [result, setResult] = useState<RunResult | undefined>(undefined);
   const [tab, setTab] = useState<PaneTab>("cases");
   const [selected, setSelected] = useState(0);
@@ -114,20 +122,28 @@ export function CodePane({ slug, runnable }: CodePaneProps) {
     if (!runnable || unavailable !== null || runningNow.current) return;
     runningNow.current = true;
     setRunning(true);
+    setStatus("running");
     setTab("result");
     const { language, code } = latest.current;
     try {
       const { runCode } = await loadRunner();
-      const outcome = await runCode({ language, code, fn: runnable.fn, cases: runnable.cases, timeoutMs: RUN_TIMEOUT_MS });
+      const request = { language, code, fn: runnable.fn, cases: runnable.cases, timeoutMs: RUN_TIMEOUT_MS };
+      const outcome = await runCode(request, setStatus);
       setResult(outcome);
       setSelected(Math.max(0, firstFailingCase(runnable, outcome)));
-      if (isAcceptedRun(runnable, outcome)) setSolved(slug, true);
+      setNotSaved(isAcceptedRun(runnable, outcome) ? markSolved() : undefined);
     } catch {
       // No worker could be made: the result area goes back to what it showed before.
     } finally {
       runningNow.current = false;
       setRunning(false);
     }
+  }
+
+  /** Records the solve; the sentence to show when storage refused it, unless an earlier solve is stored anyway. */
+  function markSolved(): string | undefined {
+    const notSaved = saveSolved(slug, true);
+    return progressStore.get().solved.has(slug) ? undefined : notSaved;
   }
 
   function onKeyDown(event: KeyboardEvent<HTMLDivElement>) {
@@ -222,7 +238,11 @@ export function CodePane({ slug, runnable }: CodePaneProps) {
                     <TabsContent value="result" className="grid gap-3">
                       {running ? (
                         <p className="text-sm text-muted-foreground">
-                          {language === "python" ? "Running (Python loads the first time, a few seconds)…" : "Running…"}
+                          {language === "javascript"
+                            ? "Running…"
+                            : status === "restarting"
+                              ? PYTHON_RESTARTING
+                              : "Running (Python loads the first time, a few seconds)…"}
                         </p>
                       ) : !result || !verdict ? (
                         <p className="text-sm text-muted-foreground">Press Run to try your code on the examples.</p>
@@ -239,16 +259,23 @@ export function CodePane({ slug, runnable }: CodePaneProps) {
                             >
                               {verdict.title}
                             </span>
-                            {verdict.kind === "accepted" && <Badge variant="secondary">Marked solved</Badge>}
+                            {verdict.kind === "accepted" && notSaved === undefined && <Badge variant="secondary">Marked solved</Badge>}
                           </div>
-                          {result.error !== undefined && result.error !== "" && <OutputBlock tone="error" text={result.error} />}
+                          {verdict.kind === "accepted" && notSaved !== undefined && (
+                            <p role="alert" className="text-sm text-[var(--hard-text)]">
+                              {notSaved}
+                            </p>
+                          )}
+                          {result.error !== undefined && result.error !== "" && (
+                            <OutputBlock tone="error" text={clipText(result.error, ERROR_CUT_NOTE)} />
+                          )}
                           {result.outcomes.length > 0 && (
                             <>
                               <CaseTabs count={cases.length} selected={selected} onPick={setSelected} passed={verdict.passed} />
                               {outcome?.error !== undefined ? (
-                                <OutputBlock tone="error" text={outcome.error} />
+                                <OutputBlock tone="error" text={clipText(outcome.error, ERROR_CUT_NOTE)} />
                               ) : (
-                                <LabeledValue label="Output" value={showValue(outcome?.actual)} />
+                                <LabeledValue label="Output" value={showReturned(outcome)} />
                               )}
                               {selectedCase && <LabeledValue label="Expected" value={showValue(selectedCase.expected)} />}
                               {outcome && outcome.stdout !== "" && <LabeledValue label="Printed" value={outcome.stdout} />}

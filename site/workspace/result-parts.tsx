@@ -1,11 +1,17 @@
 // The code pane's presentational parts: the row of case buttons, a labelled value and an output block.
-import type { JsonValue } from "../runner/protocol.ts";
+import { clipText, VALUE_CUT_NOTE } from "../runner/limits.ts";
+import type { CaseOutcome, JsonValue } from "../runner/protocol.ts";
 import { Button } from "../ui/button.tsx";
 import { cn } from "../ui/cn.ts";
 
-/** A value's compact JSON text, or "undefined" when a case never produced one. */
+/** A value's compact JSON text, or "undefined" when a case never produced one; a long one is cut, and says so. */
 export function showValue(value: JsonValue | undefined): string {
-  return value === undefined ? "undefined" : JSON.stringify(value);
+  return value === undefined ? "undefined" : clipText(JSON.stringify(value), VALUE_CUT_NOTE);
+}
+
+/** What a case returned, as shown: also a value that was too long to come back whole. */
+export function showReturned(outcome: CaseOutcome | undefined): string {
+  return outcome?.actualCut !== undefined ? outcome.actualCut + VALUE_CUT_NOTE : showValue(outcome?.actual);
 }
 
 export interface CaseTabsProps {

@@ -27,6 +27,7 @@ describe("verdictOf and firstFailingCase", () => {
     ["any other run-level error", { outcomes: [], error: "SyntaxError: invalid syntax (line 1)" }, "error", "Error", [], 0],
     ["an empty error text is no error", { outcomes: right, error: "" }, "accepted", "Accepted", [true, true, true], -1],
     ["fewer outcomes than cases", { outcomes: right.slice(0, 1) }, "wrong", "Wrong answer", [true, false, false], 1],
+    ["a value too long to come back whole", { outcomes: [right[0], { actualCut: "[0,1,2,3", stdout: "" }, right[2]] }, "wrong", "Wrong answer", [true, false, true], 1],
   ])("%s", (_, result, kind, title, passed, first) => {
     expect(verdictOf(problem, result)).toEqual({ kind, title, passed });
     expect(firstFailingCase(problem, result)).toBe(first);

@@ -195,7 +195,7 @@ describe("about page", () => {
 });
 
 describe("download page", () => {
-  it("offers both installers with their requirements", async () => {
+  it("describes both platforms and offers only installers whose address is set", async () => {
     const card = await readCard("/download");
     expect(card.blocks).toEqual([
       "h1: Download quorpel code",
@@ -212,9 +212,5 @@ describe("download page", () => {
       { href: SITE.downloads.mac, text: "Download for Mac", download: "", target: null },
     ];
     expect(card.links).toEqual(buttons.filter((button) => button.href !== undefined));
-    expect(SITE.downloads).toEqual({
-      windows: "/files/quorpel-code-0.1.0-windows-x64-setup.exe",
-      mac: "/files/quorpel-code-0.1.0-mac-universal.dmg",
-    });
   });
 });

@@ -2,6 +2,7 @@
 // the solved checkboxes shared with other windows.
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it, vi } from "vitest";
+import { fillStorage } from "./full-storage";
 import { startSite, type Site, type TabOptions } from "./harness";
 
 vi.setConfig({ testTimeout: 120_000 });
@@ -106,6 +107,18 @@ describe("rows", () => {
     await toggle.click();
     await until(async () => expect(await page.getByRole("checkbox", { name: "Mark Clone Graph as solved" }).isChecked()).toBe(false));
     await other.close();
+    await tab.close();
+  });
+
+  it("a checkbox that storage refuses stays unchecked and says why", async () => {
+    const tab = await openList("/list?q=graph");
+    const { page } = tab;
+    await fillStorage(page);
+    const checkbox = page.getByRole("checkbox", { name: "Mark Clone Graph as solved" });
+    await checkbox.click();
+    expect(await page.getByRole("alert").textContent()).toMatch(/^Your progress could not be saved: the storage on this device is full\. /);
+    expect(await checkbox.isChecked()).toBe(false);
+    expect(await countLine(page)).toMatch(/, 0 solved$/);
     await tab.close();
   });
 });

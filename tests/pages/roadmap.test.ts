@@ -4,6 +4,7 @@ import { readFile } from "node:fs/promises";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it, vi } from "vitest";
 import { PROBLEMS } from "../../site/catalogue/catalogue";
+import { fillStorage } from "./full-storage";
 import { startSite, type Site, type TabOptions } from "./harness";
 
 // A busy machine can take seconds to hydrate a page.
@@ -19,6 +20,7 @@ afterAll(() => site?.stop());
 const PROGRESS_KEY = "quorpel-code:progress";
 const NOT_OURS = "This file is not a quorpel progress file.";
 const NARROW = { width: 500, height: 900 };
+const STORED_TWO = { "two-sum": "2024-05-05", "valid-anagram": "2024-05-06" };
 
 const progressText = (solved: Record<string, string>) => JSON.stringify({ app: "quorpel-code", version: 1, solved });
 const solvedOf = (slugs: readonly string[], day = "2024-01-01") => Object.fromEntries(slugs.map((slug) => [slug, day]));
@@ -185,6 +187,59 @@ describe("progress file", () => {
     await input.setInputFiles(same);
     await until(async () => expect(await status(page)).toBe("Imported 1 solved problems."));
     expect((await stored(page)).solved).toEqual({ "two-sum": "2024-01-01" });
+    await tab.close();
+  });
+});
+
+describe("stored progress that cannot be kept or read", () => {
+  const FULL = "the storage on this device is full. Free some space, for example by resetting the code of problems you no longer need, and try again.";
+
+  it("says in the app's own words that an import or a mark found storage full, and changes nothing", async () => {
+    const tab = await openRoadmap("/", { viewport: NARROW, storage: { [PROGRESS_KEY]: progressText(STORED_TWO) } });
+    const { page } = tab;
+    await fillStorage(page);
+    await page.locator('input[type="file"]').setInputFiles({
+      name: "progress.json",
+      mimeType: "application/json",
+      buffer: Buffer.from(progressText({ "3sum": "2024-01-02" })),
+    });
+    await until(async () => expect(await status(page)).toBe(`The imported progress could not be saved, so nothing changed: ${FULL}`));
+    expect((await stored(page)).solved).toEqual(STORED_TWO);
+
+    await card(page, "Arrays & Hashing").click();
+    const dialog = page.getByRole("dialog", { name: "Arrays & Hashing" });
+    const checkbox = dialog.getByRole("checkbox", { name: "Mark Contains Duplicate as solved" });
+    await checkbox.click();
+    expect(await dialog.getByRole("alert").textContent()).toBe(`Your progress could not be saved: ${FULL}`);
+    expect(await checkbox.isChecked()).toBe(false);
+    expect((await stored(page)).solved).toEqual(STORED_TWO);
+    await tab.close();
+  });
+
+  it("says that unreadable progress was kept aside, blocks nothing, and keeps every unreadable text", async () => {
+    const tab = await openRoadmap("/", { viewport: NARROW, storage: { [PROGRESS_KEY]: "{broken" } });
+    const { page } = tab;
+    const kept = () =>
+      page.evaluate(() => Object.fromEntries(Object.entries(localStorage).filter(([key]) => key.startsWith("quorpel-code:progress:"))));
+    const notice = page.getByText(/^Your saved progress could not be read, so no problem shows as solved\. It has been kept aside/);
+    await notice.waitFor();
+    expect(await notice.getAttribute("role")).toBe("status");
+    expect(await ringLabel(page)).toMatch(/^0 of 150 solved/);
+    expect(await kept()).toEqual({ "quorpel-code:progress:unreadable": "{broken" });
+
+    await card(page, "Arrays & Hashing").click();
+    await page.getByRole("checkbox", { name: "Mark Contains Duplicate as solved" }).check();
+    await page.keyboard.press("Escape");
+    expect(Object.keys((await stored(page)).solved)).toEqual(["contains-duplicate"]);
+
+    // Damaged again later: the second text is kept beside the first, never over it.
+    await page.evaluate((key) => localStorage.setItem(key, '{"app":"quorpel-code","version":1,"solved":{"Two-sum":"2024-01-01"}}'), PROGRESS_KEY);
+    await page.reload();
+    await notice.waitFor();
+    expect(await kept()).toEqual({
+      "quorpel-code:progress:unreadable": "{broken",
+      "quorpel-code:progress:unreadable:2": '{"app":"quorpel-code","version":1,"solved":{"Two-sum":"2024-01-01"}}',
+    });
     await tab.close();
   });
 });

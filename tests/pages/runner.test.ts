@@ -186,6 +186,19 @@ describe("Python", () => {
     ["KeyboardInterrupt", "def f(x):\n    raise KeyboardInterrupt", { outcomes: [{ error: "KeyboardInterrupt (line 2)", stdout: "" }] }],
     ["deep recursion", "def f(x):\n    return f(x + 1)", { outcomes: [{ error: "RecursionError: maximum recursion depth exceeded (line 2)", stdout: "" }] }],
     ["a huge allocation", "def f(x):\n    return len([0] * 10 ** 9)", { outcomes: [{ error: "MemoryError (line 2)", stdout: "" }] }],
+    [
+      "input()",
+      "def f(x):\n    return input()",
+      {
+        outcomes: [
+          {
+            error:
+              "EOFError: there is no keyboard input here. Your function gets each test case's values as its arguments, so use its parameters instead of input() or sys.stdin. (line 2)",
+            stdout: "",
+          },
+        ],
+      },
+    ],
   ])("%s ends in its outcome and the next run works", async (_, code, expected) => {
     const [result, next] = await runMany([request("python", code, F, [[1]], 5_000), request("python", "def f(x):\n    return x", F, [[7]])]);
     expect(result).toEqual(expected);

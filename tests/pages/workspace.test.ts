@@ -2,6 +2,9 @@
 // small-screen switch.
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it, vi } from "vitest";
+import { SHOWN_CHARS, VALUE_CUT_NOTE } from "../../site/runner/limits";
+import { replaceCode } from "./editor";
+import { fillStorage } from "./full-storage";
 import { startSite, type Site, type Tab } from "./harness";
 
 // The first Python run loads the runtime, which takes seconds and far more on a busy machine.
@@ -33,15 +36,12 @@ const editor = (page: Page) => page.locator(".cm-content");
 const editorText = (page: Page) =>
   page.evaluate(() => [...document.querySelectorAll(".cm-content .cm-line")].map((line) => line.textContent).join("\n"));
 
-/** Replaces the editor's whole text with a paste. */
-async function replaceCode(page: Page, code: string) {
-  await editor(page).click();
-  await page.keyboard.press("ControlOrMeta+A");
-  await page.evaluate((text) => {
-    const data = new DataTransfer();
-    data.setData("text/plain", text);
-    document.querySelector(".cm-content")!.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
-  }, code);
+
+/** The verdict's title once the run has ended; the wait is a hang guard, not a speed target. */
+async function verdictOf(page: Page, timeout = 120_000): Promise<string | null> {
+  const title = page.getByText(/^(Accepted|Wrong answer|Runtime error|Time limit exceeded|Error)$/);
+  await title.waitFor({ timeout });
+  return title.textContent();
 }
 
 /** A case button of the result tab; the hidden mark follows the number. */
@@ -95,6 +95,75 @@ describe("running two-sum", () => {
     const values = page.locator('[data-slot="tabs-content"] pre');
     expect(await values.allTextContents()).toEqual(["[0,1]", "[0,3]"]);
     expect(await page.evaluate(() => localStorage.getItem("quorpel-code:progress"))).toBeNull();
+    await tab.close();
+  });
+});
+
+describe("results too large to show", () => {
+  it.each([
+    // Cheap to build, so that the run is about its result rather than the machine's speed.
+    ["Python", {}, "class Solution:\n    def twoSum(self, nums, target):\n        return [7] * 5_000_000\n"],
+    ["JavaScript", { "quorpel-code:run-language": "javascript" }, "function twoSum(nums, target) {\n  return new Array(5_000_000).fill(7);\n}\n"],
+  ])("five million numbers in %s are judged Wrong answer and shown cut, and the page answers at once", async (_, storage, code) => {
+    const tab = await openTwoSum({ storage });
+    const { page } = tab;
+    await replaceCode(page, code);
+    await page.getByRole("button", { name: /^Run/ }).click();
+    // Before, such a run froze the page for minutes or for good, or ran out of time while its result travelled.
+    expect(await verdictOf(page)).toBe("Wrong answer");
+    const output = page.locator('[data-slot="tabs-content"] pre').first();
+    const shown = (await output.textContent())!;
+    expect(shown.startsWith("[7,7,7,7,")).toBe(true);
+    expect(shown.endsWith(VALUE_CUT_NOTE)).toBe(true);
+    expect(shown.length).toBe(SHOWN_CHARS + VALUE_CUT_NOTE.length);
+    await caseButton(page, 2, "failed").click();
+    expect(await caseButton(page, 2, "failed").getAttribute("aria-pressed")).toBe("true");
+    await tab.close();
+  });
+});
+
+describe("Python between runs", () => {
+  // Python loads twice here (at first and after the stopped run), each far slower on a busy machine.
+  it("keeps a run's damage to shared modules in that run, and says so while Python restarts after a stopped run", { timeout: 400_000 }, async () => {
+    const tab = await openTwoSum();
+    const { page } = tab;
+    const run = async (code: string, verdict: string) => {
+      await replaceCode(page, code);
+      await page.getByRole("button", { name: /^Run/ }).click();
+      expect(await verdictOf(page)).toBe(verdict);
+    };
+    await run("import builtins, json\njson.loads = None\nbuiltins.enumerate = None\ndef twoSum(nums, target):\n    return []\n", "Wrong answer");
+    await run(PYTHON_TWO_SUM, "Accepted");
+    await run("def twoSum(nums, target):\n    while True:\n        pass\n", "Time limit exceeded");
+    // The replacement is loading now; a run asked for at once waits for it and says why.
+    await replaceCode(page, PYTHON_TWO_SUM);
+    await page.getByRole("button", { name: /^Run/ }).click();
+    await page.getByText(/^Starting Python again, because the last run was stopped\./).waitFor({ timeout: 10_000 });
+    expect(await verdictOf(page, 180_000)).toBe("Accepted");
+    await tab.close();
+  });
+});
+
+describe("full storage", () => {
+  const NOT_SAVED = /^Your progress could not be saved: the storage on this device is full\. Free some space, /;
+
+  it("says that an accepted run's solve could not be saved, and the solved button shows the truth and says why", async () => {
+    const tab = await openTwoSum({ storage: { "quorpel-code:run-language": "javascript" } });
+    const { page } = tab;
+    await replaceCode(page, JAVASCRIPT_TWO_SUM);
+    await fillStorage(page);
+    await page.getByRole("button", { name: /^Run/ }).click();
+    expect(await verdictOf(page)).toBe("Accepted");
+    const pane = page.locator('[data-slot="tabs-content"]');
+    expect(await pane.getByRole("alert").textContent()).toMatch(NOT_SAVED);
+    expect(await page.getByText("Marked solved").count()).toBe(0);
+    expect(await page.evaluate(() => localStorage.getItem("quorpel-code:progress"))).toBeNull();
+
+    const toggle = page.getByRole("button", { name: "Mark Two Sum as solved" });
+    expect((await toggle.textContent())?.trim()).toBe("Mark solved");
+    await toggle.click();
+    expect([await toggle.getAttribute("aria-pressed"), (await toggle.textContent())?.trim()]).toEqual(["false", "Mark solved"]);
+    expect(await page.locator("header").getByRole("alert").textContent()).toMatch(NOT_SAVED);
     await tab.close();
   });
 });
