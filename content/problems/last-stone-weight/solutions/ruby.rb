@@ -1,13 +1,40 @@
-# The pile stays sorted ascending; with at most 30 blocks, a binary-search insert (O(n) shifting) is plenty.
+# Ruby has no built-in heap, so the pile is a small array-backed max-heap:
+# every parent is at least as heavy as its children.
 def last_stone_weight(stones)
-  pile = stones.sort
-  while pile.size > 1
-    y = pile.pop
-    x = pile.pop
-    next unless y > x
+  heap = []
 
-    rest = y - x
-    pile.insert(pile.bsearch_index { |w| w >= rest } || pile.size, rest)
+  push = lambda do |w|
+    heap << w
+    i = heap.size - 1
+    while i > 0 && heap[(i - 1) / 2] < heap[i]
+      parent = (i - 1) / 2
+      heap[parent], heap[i] = heap[i], heap[parent]
+      i = parent
+    end
   end
-  pile.first || 0
+
+  pop = lambda do
+    top = heap[0]
+    last = heap.pop
+    unless heap.empty?
+      heap[0] = last
+      i = 0
+      loop do
+        largest = [i, 2 * i + 1, 2 * i + 2].select { |j| j < heap.size }.max_by { |j| heap[j] }
+        break if heap[largest] == heap[i]
+
+        heap[largest], heap[i] = heap[i], heap[largest]
+        i = largest
+      end
+    end
+    top
+  end
+
+  stones.each { |w| push.call(w) }
+  while heap.size > 1
+    y = pop.call
+    x = pop.call
+    push.call(y - x) if y > x
+  end
+  heap.first || 0
 end
