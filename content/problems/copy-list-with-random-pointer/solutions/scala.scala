@@ -1,4 +1,5 @@
 class Node(var _value: Int) {
+  var value: Int = _value
   var next: Node = null
   var random: Node = null
 }
@@ -9,7 +10,7 @@ object Solution {
     // 1. Thread each copy in right behind its original: A -> A' -> B -> B' ...
     var node = head
     while (node != null) {
-      val copy = new Node(node._value)
+      val copy = new Node(node.value)
       copy.next = node.next
       node.next = copy
       node = copy.next

@@ -4,10 +4,12 @@ object Solution {
     var groupPrev = dummy
     while (true) {
       var kth = groupPrev
-      for (_ <- 0 until k) {
+      var steps = 0
+      while (steps < k && kth != null) {
         kth = kth.next
-        if (kth == null) return dummy.next // fewer than k nodes left: they keep their order
+        steps += 1
       }
+      if (kth == null) return dummy.next // fewer than k nodes left: they keep their order
       val groupNext = kth.next
       val first = groupPrev.next
       // Reverse the group onto groupNext, so its old first node points past the group.
