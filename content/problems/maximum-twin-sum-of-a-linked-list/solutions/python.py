@@ -5,9 +5,14 @@ class Solution:
         while fast and fast.next:
             fast = fast.next.next
             slow.next, prev, slow = prev, slow, slow.next
-        # prev walks the first half backwards, slow the second half forwards: twins line up.
+        # left walks the first half backwards, right the second half forwards: twins line up.
         best = 0
-        while slow:
-            best = max(best, prev.val + slow.val)
-            prev, slow = prev.next, slow.next
+        left, right = prev, slow
+        while right:
+            best = max(best, left.val + right.val)
+            left, right = left.next, right.next
+        # Turn the first half back, so the caller's list is as it was.
+        after = slow
+        while prev:
+            prev.next, after, prev = after, prev, prev.next
         return best
