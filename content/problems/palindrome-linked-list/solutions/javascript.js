@@ -8,15 +8,23 @@ function isPalindrome(head) {
   for (let node = head; node !== null; node = node.next) length++;
   let back = head;
   for (let i = 0; i < Math.ceil(length / 2); i++) back = back.next;
+  const reversed = reverse(back);
+  let same = true;
+  for (let front = head, node = reversed; node !== null && same; front = front.next, node = node.next) {
+    same = front.val === node.val;
+  }
+  // Turn the back half round again, so the caller's list is as it was.
+  reverse(reversed);
+  return same;
+}
+
+function reverse(node) {
   let reversed = null;
-  while (back !== null) {
-    const rest = back.next;
-    back.next = reversed;
-    reversed = back;
-    back = rest;
+  while (node !== null) {
+    const rest = node.next;
+    node.next = reversed;
+    reversed = node;
+    node = rest;
   }
-  for (let front = head; reversed !== null; front = front.next, reversed = reversed.next) {
-    if (front.val !== reversed.val) return false;
-  }
-  return true;
+  return reversed;
 }

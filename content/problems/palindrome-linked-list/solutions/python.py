@@ -9,9 +9,13 @@ class Solution:
         while slow:
             slow.next, prev, slow = prev, slow, slow.next
         # Walk both halves towards the middle and compare.
+        same = True
         left, right = head, prev
-        while right:
-            if left.val != right.val:
-                return False
+        while right and same:
+            same = left.val == right.val
             left, right = left.next, right.next
-        return True
+        # Reverse the second half back, so the caller's list is as it was.
+        back = None
+        while prev:
+            prev.next, back, prev = back, prev, prev.next
+        return same
