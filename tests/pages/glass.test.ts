@@ -55,8 +55,8 @@ async function lensReady(page: Page, control: Control) {
 }
 
 /**
- * Puts the page's animation frames on a clock the test can slow down or stop (a speed of 0 freezes the lens
- * mid-motion; its frames still run), and records whether any glass attribute ever appeared on the host.
+ * Puts the page's animation frames on a clock the test can slow down or stop (at speed 0 no frame runs, so the
+ * lens stays as last drawn), counts the frames asked for, and records whether the host ever showed a drawn lens.
  */
 async function instrument(page: Page, control: Control) {
   await page.evaluate((host) => {
@@ -65,16 +65,30 @@ async function instrument(page: Page, control: Control) {
     let speed = 1;
     let last: number | null = null;
     let now = 0;
-    w.glassSpeed = (s: number) => (speed = s);
-    w.glassFrames = 0;
-    window.requestAnimationFrame = (callback) => {
-      w.glassFrames = (w.glassFrames as number) + 1;
-      return raf((ts) => {
-        if (last === null) now = last = ts;
+    const held: FrameRequestCallback[] = [];
+    const schedule = (callback: FrameRequestCallback) =>
+      raf((ts) => {
+        if (last === null) {
+          last = ts;
+          now ||= ts;
+        }
         now += (ts - last) * speed;
         last = ts;
         callback(now);
       });
+    w.glassSpeed = (s: number) => {
+      speed = s;
+      if (s > 0) {
+        last = null;
+        held.splice(0).forEach(schedule);
+      }
+    };
+    w.glassFrames = 0;
+    window.requestAnimationFrame = (callback) => {
+      w.glassFrames = (w.glassFrames as number) + 1;
+      if (speed > 0) return schedule(callback);
+      held.push(callback);
+      return -1;
     };
     w.glassSeen = false;
     const element = document.querySelector(host)!;
@@ -174,18 +188,16 @@ describe.each(CONTROLS)("the lens on $group", (control) => {
   it("glides from the old option to the new one on a click, then gives way to the CSS highlight", async () => {
     await setSpeed(page, 0.12);
     await option(page, control.to).click();
-    await waitFor(page, control, (l) => l.moving && l.lensPixels > 0);
-    // the lens lifts on the old option and is on its way to the new one
-    await page.waitForTimeout(600);
+    // the lens lifts on the old option; it is photographed a good way along to the new one
+    const [from, to] = [await centreX(page, control.from), await centreX(page, control.to)];
+    await waitFor(page, control, (l) => l.moving && l.lensPixels > 0 && Math.abs(l.lensX - from) > 0.3 * Math.abs(to - from));
     await setSpeed(page, 0);
     const mid = await look(page, control);
     await shot(page, control, "slide-mid");
     expect(mid.checked).toEqual([control.to]);
     expect(mid.traveling).toBe(true);
     expect(mid.highlightOpacity).toBe("0");
-    const [from, to] = [await centreX(page, control.from), await centreX(page, control.to)];
-    expect(Math.min(from, to) + 4).toBeLessThan(mid.lensX);
-    expect(mid.lensX).toBeLessThan(Math.max(from, to) - 4);
+    expect(Math.abs(mid.lensX - from)).toBeLessThan(Math.abs(to - from) - 4);
 
     await setSpeed(page, 1);
     await waitFor(page, control, (l) => !l.moving && l.lensPixels === 0);
