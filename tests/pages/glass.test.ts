@@ -66,6 +66,22 @@ async function instrument(page: Page, control: Control) {
     let last: number | null = null;
     let now = 0;
     const held: FrameRequestCallback[] = [];
+    const canvas = document.querySelector(host)!.querySelector("canvas")!;
+    /** The lens's centre along x in viewport px, from the pixels it drew; null while nothing is drawn. */
+    const lensX = () => {
+      if (canvas.width === 0 || canvas.height === 0) return null;
+      const data = canvas.getContext("2d")!.getImageData(0, 0, canvas.width, canvas.height).data;
+      let count = 0;
+      let sum = 0;
+      for (let i = 3; i < data.length; i += 4)
+        if (data[i] > 8) {
+          count += 1;
+          sum += ((i - 3) / 4) % canvas.width;
+        }
+      const rect = canvas.getBoundingClientRect();
+      return count ? rect.left + (sum / count) * (rect.width / canvas.width) : null;
+    };
+    let stopPast: ((x: number | null) => boolean) | null = null;
     const schedule = (callback: FrameRequestCallback) =>
       raf((ts) => {
         if (last === null) {
@@ -75,7 +91,15 @@ async function instrument(page: Page, control: Control) {
         now += (ts - last) * speed;
         last = ts;
         callback(now);
+        // Stopped right after the frame that drew the lens past the mark, however slow the test is to look.
+        if (stopPast && speed > 0 && stopPast(lensX())) {
+          stopPast = null;
+          speed = 0;
+        }
       });
+    w.glassStopPast = (from: number, to: number, share: number) => {
+      stopPast = (x) => x !== null && Math.abs(x - from) > share * Math.abs(to - from);
+    };
     w.glassSpeed = (s: number) => {
       speed = s;
       if (s > 0) {
@@ -186,20 +210,24 @@ describe.each(CONTROLS)("the lens on $group", (control) => {
   afterAll(() => tab?.close());
 
   it("glides from the old option to the new one on a click, then gives way to the CSS highlight", async () => {
+    // the lens lifts on the old option; it is stopped and photographed a third of the way to the new one
+    const [from, to] = [await centreX(page, control.from), await centreX(page, control.to)];
+    await page.evaluate(([a, b]) => (window as unknown as { glassStopPast(a: number, b: number, s: number): void }).glassStopPast(a, b, 0.3), [from, to]);
     await setSpeed(page, 0.12);
     await option(page, control.to).click();
-    // the lens lifts on the old option; it is photographed a good way along to the new one
-    const [from, to] = [await centreX(page, control.from), await centreX(page, control.to)];
-    await waitFor(page, control, (l) => l.moving && l.lensPixels > 0 && Math.abs(l.lensX - from) > 0.3 * Math.abs(to - from));
-    await setSpeed(page, 0);
-    const mid = await look(page, control);
-    await shot(page, control, "slide-mid");
+    let mid: Look;
+    try {
+      await waitFor(page, control, (l) => l.moving && l.lensPixels > 0 && Math.abs(l.lensX - from) > 0.3 * Math.abs(to - from));
+      mid = await look(page, control);
+      await shot(page, control, "slide-mid");
+    } finally {
+      await setSpeed(page, 1);
+    }
     expect(mid.checked).toEqual([control.to]);
     expect(mid.traveling).toBe(true);
     expect(mid.highlightOpacity).toBe("0");
     expect(Math.abs(mid.lensX - from)).toBeLessThan(Math.abs(to - from) - 4);
 
-    await setSpeed(page, 1);
     await waitFor(page, control, (l) => !l.moving && l.lensPixels === 0);
     const rest = await look(page, control);
     await shot(page, control, "after-slide");

@@ -20,14 +20,30 @@ CONTROLS = [("/", "Difficulty", "All", "Hard", 1280), ("/problems/two-sum", "Sho
 # errors and policy violations seen from now on are kept too.
 INSTRUMENT = """
 const host = document.querySelector(arguments[0]);
+const canvas = host.querySelector('canvas');
 const raf = window.requestAnimationFrame.bind(window);
-let speed = 1, last = null, now = 0, held = [];
+let speed = 1, last = null, now = 0, held = [], stopPast = null;
+// the lens's centre along x in viewport px, from the pixels it drew
+const lensX = () => {
+  if (!canvas.width || !canvas.height) return null;
+  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let count = 0, sum = 0;
+  for (let i = 3; i < data.length; i += 4) if (data[i] > 8) { count += 1; sum += ((i - 3) / 4) % canvas.width; }
+  const rect = canvas.getBoundingClientRect();
+  return count ? rect.left + (sum / count) * (rect.width / canvas.width) : null;
+};
 const schedule = (callback) => raf((ts) => {
   if (last === null) { last = ts; now = now || ts; }
   now += (ts - last) * speed;
   last = ts;
   callback(now);
+  // stopped right after the frame that drew the lens past the mark, however slow the test is to look
+  if (stopPast && speed > 0) {
+    const x = lensX();
+    if (x !== null && Math.abs(x - stopPast[0]) > stopPast[2] * Math.abs(stopPast[1] - stopPast[0])) { stopPast = null; speed = 0; }
+  }
 });
+window.glassStopPast = (from, to, share) => { stopPast = [from, to, share]; };
 window.glassSpeed = (s) => {
   speed = s;
   if (s > 0) { last = null; held.splice(0).forEach(schedule); }
@@ -142,16 +158,16 @@ class LensInTheApp(unittest.TestCase):
 
     def test_a_click_glides_the_lens_from_the_old_option_to_the_new_one(self):
         def check(c):
+            # the lens lifts on the old option; it is stopped and photographed a third of the way to the new one
+            start, end = c.centre_x(c.first), c.centre_x(c.other)
+            self.app.script("window.glassStopPast(arguments[0], arguments[1], 0.3)", start, end)
             c.speed(0.12)
             # a quick tap: released long before the 100 ms after which a press lifts the lens under the pointer
             with XInput() as x:
                 x.move(*self.app.screen_point(c.option(c.other)))
                 x.button(True, pause=0)
                 x.button(False)
-            # the lens lifts on the old option; it is photographed a good way along to the new one
-            start, end = c.centre_x(c.first), c.centre_x(c.other)
             c.wait(lambda l: l["moving"] and l["pixels"] > 0 and abs(l["x"] - start) > 0.3 * abs(end - start), "the lens to glide")
-            c.speed(0)
             mid = c.look()
             c.shot("slide-mid")
             self.assertEqual(mid["checked"], [c.other])
