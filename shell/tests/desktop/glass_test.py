@@ -147,9 +147,9 @@ class LensInTheApp(unittest.TestCase):
         cls.app.close()
 
     def each_control(self, check):
-        for spec in CONTROLS:
-            with self.subTest(control=spec[1]):
-                control = Control(self.app, *spec)
+        for row in CONTROLS:
+            with self.subTest(control=row[1]):
+                control = Control(self.app, *row)
                 control.open()
                 check(control)
 
@@ -247,9 +247,9 @@ class ControlsWithoutWebGL2(unittest.TestCase):
 
     def test_the_controls_select_by_click_and_keyboard_with_the_css_highlight_alone(self):
         self.assertFalse(self.app.script("return !!document.createElement('canvas').getContext('webgl2')"))
-        for spec in CONTROLS:
-            with self.subTest(control=spec[1]):
-                c = Control(self.app, *spec)
+        for row in CONTROLS:
+            with self.subTest(control=row[1]):
+                c = Control(self.app, *row)
                 c.open(lens=False)
                 self.app.click(c.option(c.other))
                 c.wait(lambda l: l["checked"] == [c.other], "a click to select")
