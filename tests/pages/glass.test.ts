@@ -214,7 +214,9 @@ describe.each(CONTROLS)("the lens on $group", (control) => {
     const [from, to] = [await centreX(page, control.from), await centreX(page, control.to)];
     await page.evaluate(([a, b]) => (window as unknown as { glassStopPast(a: number, b: number, s: number): void }).glassStopPast(a, b, 0.3), [from, to]);
     await setSpeed(page, 0.12);
-    await option(page, control.to).click();
+    // Clicked from the page: a pointer whose release comes over 100 ms after its press (a busy machine) lifts the
+    // lens under the pointer instead. The pointer's own ways to select are the next test's.
+    await option(page, control.to).evaluate((element) => (element as HTMLElement).click());
     let mid: Look;
     try {
       await waitFor(page, control, (l) => l.moving && l.lensPixels > 0 && Math.abs(l.lensX - from) > 0.3 * Math.abs(to - from));
@@ -253,9 +255,9 @@ describe.each(CONTROLS)("the lens on $group", (control) => {
 
     // dropped back on the selected option: nothing is selected, and the lens springs back and goes
     await dragTo(page, control.from);
-    await page.waitForTimeout(150);
+    const fromX = await centreX(page, control.from);
+    await waitFor(page, control, (l) => l.lensPixels > 0 && Math.abs(l.lensX - fromX) <= 5);
     await shot(page, control, "drag");
-    expect((await look(page, control)).lensX).toBeCloseTo(await centreX(page, control.from), -1);
     await page.mouse.up();
     await waitFor(page, control, (l) => !l.moving && l.lensPixels === 0);
     expect((await look(page, control)).checked).toEqual([control.from]);

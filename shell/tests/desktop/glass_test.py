@@ -115,7 +115,18 @@ class Control:
         return self.app.script(LOOK, host_of(self.group))
 
     def wait(self, test, what):
-        return wait_until(lambda: (lambda l: l if test(l) else None)(self.look()), timeout=30, what=what)
+        # A frame steps the lens by 1/30 s at most, so where the software renderer is slow (a busy machine) a
+        # glide of about 40 frames takes far longer than its second.
+        last = {}
+
+        def seen():
+            last["look"] = self.look()
+            return last["look"] if test(last["look"]) else None
+
+        try:
+            return wait_until(seen, timeout=90, what=what)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; last seen: {last.get('look')}") from None
 
     def speed(self, s):
         self.app.script("window.glassSpeed(arguments[0])", s)
@@ -162,11 +173,10 @@ class LensInTheApp(unittest.TestCase):
             start, end = c.centre_x(c.first), c.centre_x(c.other)
             self.app.script("window.glassStopPast(arguments[0], arguments[1], 0.3)", start, end)
             c.speed(0.12)
-            # a quick tap: released long before the 100 ms after which a press lifts the lens under the pointer
-            with XInput() as x:
-                x.move(*self.app.screen_point(c.option(c.other)))
-                x.button(True, pause=0)
-                x.button(False)
+            # Selected by the page's own click: a tap through X input turns into a press and hold (the lens lifts
+            # under the pointer) whenever a busy machine delivers its release over 100 ms after its press. The
+            # pointer's own ways to select are the next test's.
+            self.app.script("document.querySelector(arguments[0]).click()", c.option(c.other))
             c.wait(lambda l: l["moving"] and l["pixels"] > 0 and abs(l["x"] - start) > 0.3 * abs(end - start), "the lens to glide")
             mid = c.look()
             c.shot("slide-mid")
@@ -200,9 +210,9 @@ class LensInTheApp(unittest.TestCase):
                 # dragged back to the selected option and dropped: nothing is selected
                 for i in range(1, 9):
                     x.move(from_x + (to_x - from_x) * i / 8, y, pause=0.03)
-                time.sleep(0.3)
+                first_x = c.centre_x(c.first)
+                c.wait(lambda l: l["pixels"] > 0 and abs(l["x"] - first_x) <= 5, "the lens to follow the drag")
                 c.shot("drag")
-                self.assertAlmostEqual(c.look()["x"], c.centre_x(c.first), delta=5)
                 x.button(False)
                 rest = c.wait(lambda l: not l["moving"] and l["pixels"] == 0, "the lens to go")
                 self.assertEqual(rest["checked"], [c.first])
