@@ -1,5 +1,8 @@
 // The glass lens's place in a segmented control: the shared style element and the lens's own canvas, both part
-// of the server markup. Until the lens draws into the canvas, the control shows its plain CSS highlight.
+// of the server markup. The glass engine loads after hydration, off the page's first work; until it draws into
+// the canvas (and wherever it cannot), the control shows its plain CSS highlight.
+import { useEffect, useLayoutEffect, useRef } from "react";
+import type { LensHandle } from "./glass/lens.ts";
 
 // Hosts are matched with no specificity so that a utility on the host can still move it.
 const GLASS_STYLE =
@@ -10,7 +13,33 @@ export interface LensOverlayProps {
   value: string;
 }
 
-export function LensOverlay(_: LensOverlayProps) {
+export function LensOverlay({ value }: LensOverlayProps) {
+  const canvas = useRef<HTMLCanvasElement>(null);
+  const lens = useRef<LensHandle | null>(null);
+  const shown = useRef(value);
+
+  useEffect(() => {
+    let gone = false;
+    import("./glass/lens.ts")
+      .then(({ startLens }) => {
+        if (!gone && canvas.current) lens.current = startLens(canvas.current);
+      })
+      // Without the engine the CSS highlight carries the control alone.
+      .catch(() => {});
+    return () => {
+      gone = true;
+      lens.current?.stop();
+      lens.current = null;
+    };
+  }, []);
+
+  // Before paint, so a glide's first frame can replace the highlight's jump.
+  useLayoutEffect(() => {
+    if (shown.current === value) return;
+    shown.current = value;
+    lens.current?.valueChanged();
+  }, [value]);
+
   return (
     <>
       {/* One copy per page however many controls render it: React hoists and dedupes it by its href. */}
@@ -18,6 +47,7 @@ export function LensOverlay(_: LensOverlayProps) {
         {GLASS_STYLE}
       </style>
       <canvas
+        ref={canvas}
         aria-hidden="true"
         style={{ position: "absolute", zIndex: 30, maxWidth: "none", pointerEvents: "none", width: 0, height: 0 }}
       />

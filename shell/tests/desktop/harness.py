@@ -3,6 +3,7 @@
 Each App gets its own HOME and XDG folders (kept across restarts of the same App), a private
 session bus, and its standard error captured to a file.
 """
+import base64
 import ctypes
 import glob
 import json
@@ -50,31 +51,50 @@ def _x11():
     return x11, xtst
 
 
+class XInput:
+    """Pointer and key input on the X screen through XTEST, step by step (a press held across moves, a drag).
+    Each step is flushed and given a moment to arrive."""
+
+    def __init__(self):
+        self.x11, self.xtst = _x11()
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            raise AssertionError("no X display for input")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.x11.XCloseDisplay(self.display)
+
+    def _step(self, send, pause=0.05):
+        send()
+        self.x11.XFlush(self.display)
+        time.sleep(pause)
+
+    def move(self, x, y, pause=0.05):
+        self._step(lambda: self.xtst.XTestFakeMotionEvent(self.display, -1, int(x), int(y), 0), pause)
+
+    def button(self, down, number=1, pause=0.05):
+        self._step(lambda: self.xtst.XTestFakeButtonEvent(self.display, number, 1 if down else 0, 0), pause)
+
+    def key(self, name, down):
+        code = self.x11.XKeysymToKeycode(self.display, KEYSYMS[name])
+        self._step(lambda: self.xtst.XTestFakeKeyEvent(self.display, code, 1 if down else 0, 0))
+
+
 def x_input(x, y, keys=(), button=None):
     """Moves the pointer to (x, y) on the X screen, then presses the keys ("ctrl", "alt", "left", ...)
     in order and, with them held, clicks `button`; then lets everything go in reverse order."""
-    x11, xtst = _x11()
-    display = x11.XOpenDisplay(None)
-    if not display:
-        raise AssertionError("no X display for input")
-    try:
-        codes = [x11.XKeysymToKeycode(display, KEYSYMS[k]) for k in keys]
-
-        def step(send):
-            send()
-            x11.XFlush(display)
-            time.sleep(0.05)
-
-        step(lambda: xtst.XTestFakeMotionEvent(display, -1, x, y, 0))
-        for code in codes:
-            step(lambda: xtst.XTestFakeKeyEvent(display, code, 1, 0))
+    with XInput() as xi:
+        xi.move(x, y)
+        for k in keys:
+            xi.key(k, True)
         if button is not None:
-            step(lambda: xtst.XTestFakeButtonEvent(display, button, 1, 0))
-            step(lambda: xtst.XTestFakeButtonEvent(display, button, 0, 0))
-        for code in reversed(codes):
-            step(lambda: xtst.XTestFakeKeyEvent(display, code, 0, 0))
-    finally:
-        x11.XCloseDisplay(display)
+            xi.button(True, button)
+            xi.button(False, button)
+        for k in reversed(keys):
+            xi.key(k, False)
 
 
 def x_click(x, y, keys=()):
@@ -386,13 +406,23 @@ class App:
     def element(self, css):
         return self.command("POST", "/element", {"using": "css selector", "value": css})
 
-    def click(self, css, *keys):
-        """A real mouse click (X server input, as a user's) at the centre of the element, with keys
-        ("ctrl", "shift") held. WebKitGTK's WebDriver cannot simulate input, so XTEST does it."""
+    def screen_point(self, css):
+        """The centre of the element on the X screen."""
         left, top = self.script(f"const r = document.querySelector({json.dumps(css)}).getBoundingClientRect();"
                                 "return [r.left + r.width / 2, r.top + r.height / 2];")
         window = self.command("GET", "/window/rect")
-        x_click(int(window["x"] + left), int(window["y"] + top), keys)
+        return int(window["x"] + left), int(window["y"] + top)
+
+    def click(self, css, *keys):
+        """A real mouse click (X server input, as a user's) at the centre of the element, with keys
+        ("ctrl", "shift") held. WebKitGTK's WebDriver cannot simulate input, so XTEST does it."""
+        x_click(*self.screen_point(css), keys)
+
+    def screenshot(self, path):
+        """Writes the web view's picture as a PNG file."""
+        data = self.command("GET", "/screenshot")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
 
     def navigate(self, url):
         self.command("POST", "/url", {"url": url})

@@ -3,7 +3,8 @@ import { chromium, type Browser, type BrowserContext, type Page } from "playwrig
 import appNames from "../../../app-names.json";
 import { startSiteServer, type SiteServer } from "./server";
 
-export function launchBrowser(): Promise<Browser> {
+/** `args` go after the usual switches (the glass tests choose how WebGL is offered). */
+export function launchBrowser(args: string[] = []): Promise<Browser> {
   return chromium.launch({
     executablePath: "/usr/bin/chromium",
     headless: true,
@@ -15,6 +16,7 @@ export function launchBrowser(): Promise<Browser> {
       "--disable-sync",
       "--no-first-run",
       "--disable-quic",
+      ...args,
     ],
   });
 }
@@ -107,9 +109,9 @@ export async function openTab(browser: Browser, url: string, options: TabOptions
 }
 
 /** The built site behind the shell's serving rules, and a browser to look at it. */
-export async function startSite(): Promise<Site> {
+export async function startSite(browserArgs: string[] = []): Promise<Site> {
   const server = await startSiteServer();
-  const browser = await launchBrowser();
+  const browser = await launchBrowser(browserArgs);
   return {
     origin: server.origin,
     browser,

@@ -11,25 +11,22 @@ export function hashSource(content: string | Uint8Array): string {
 export function inlineScripts(html: string): string[] {
   const scripts: string[] = [];
   const lower = html.toLowerCase();
-  let at = 0;
-  while (at < html.length) {
-    const open = lower.indexOf("<", at);
-    if (open < 0) break;
-    if (lower.startsWith("<!--", open)) {
-      const end = lower.indexOf("-->", open + 4);
-      at = end < 0 ? html.length : end + 3;
+  // One global search over the page (a hand-stepped index loop here was miscompiled into an endless one by the
+  // pinned Node's optimiser after some hundred pages).
+  const next = /<!--|<(script|style)(?=[\s/>])/g;
+  for (let found = next.exec(lower); found; found = next.exec(lower)) {
+    if (!found[1]) {
+      const end = lower.indexOf("-->", found.index + 4);
+      if (end < 0) break;
+      next.lastIndex = end + 3;
       continue;
     }
-    const tag = /^<(script|style)(?=[\s/>])/.exec(lower.slice(open, open + 8));
-    if (!tag) {
-      at = open + 1;
-      continue;
-    }
-    const startEnd = endOfStartTag(html, open);
-    const close = lower.indexOf(`</${tag[1]}`, startEnd);
+    const startEnd = endOfStartTag(html, found.index);
+    const close = lower.indexOf(`</${found[1]}`, startEnd);
     const text = html.slice(startEnd, close < 0 ? html.length : close);
-    if (tag[1] === "script" && text !== "") scripts.push(text);
-    at = close < 0 ? html.length : close + 2;
+    if (found[1] === "script" && text !== "") scripts.push(text);
+    if (close < 0) break;
+    next.lastIndex = close + 2;
   }
   return scripts;
 }
