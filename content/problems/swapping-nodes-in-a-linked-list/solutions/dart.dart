@@ -6,7 +6,7 @@ class Solution {
     }
     // back trails the runner by k - 1 nodes, so it stops k from the end.
     var runner = front;
-    var back = head!;
+    var back = head; // already promoted to non-null by head! above
     while (runner.next != null) {
       runner = runner.next!;
       back = back.next!;
