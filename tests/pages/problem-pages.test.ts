@@ -72,12 +72,14 @@ describe("language tabs", () => {
     // The group's own tab panel shows the coloured Go code.
     expect(await groups[1].$eval('[role=tabpanel]:not([hidden]) pre', (pre) => pre.getAttribute("data-language"))).toBe("go");
     await page.keyboard.press("ArrowRight");
-    expect(await selectedTabs(page, "#panel-explanation")).toEqual(["Go", "Kotlin"]);
+    // Only the second group moves on; every other group stays on Go.
+    const afterKey = groups.map((_, i) => (i === 1 ? "Kotlin" : "Go"));
+    expect(await selectedTabs(page, "#panel-explanation")).toEqual(afterKey);
     expect(await page.evaluate((key) => localStorage.getItem(key), LANGUAGE_KEY)).toBe("go");
     // Arrow keys on a focused code block scroll it and leave the language alone.
     await groups[0].$eval("[role=tabpanel]:not([hidden]) pre", (pre) => (pre as HTMLElement).focus());
     await page.keyboard.press("ArrowLeft");
-    expect(await selectedTabs(page, "#panel-explanation")).toEqual(["Go", "Kotlin"]);
+    expect(await selectedTabs(page, "#panel-explanation")).toEqual(afterKey);
     await tab.close();
   });
 
