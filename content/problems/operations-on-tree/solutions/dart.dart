@@ -3,9 +3,8 @@ class LockingTree {
   final List<int> owner; // 0 means free; users start at 1
   final List<List<int>> children;
 
-  LockingTree(List<int> parent)
-      : parent = parent,
-        owner = List<int>.filled(parent.length, 0),
+  LockingTree(this.parent)
+      : owner = List<int>.filled(parent.length, 0),
         children = List<List<int>>.generate(parent.length, (_) => <int>[]) {
     for (var node = 1; node < parent.length; node++) {
       children[parent[node]].add(node);
