@@ -6,7 +6,10 @@ class Codec {
     var head = 0
     while (head < order.length) {
       val node = order(head)
-      if (node != null) order += (node.left, node.right)
+      if (node != null) {
+        order += node.left
+        order += node.right
+      }
       head += 1
     }
     // order is the breadth-first sequence itself, missing children included
