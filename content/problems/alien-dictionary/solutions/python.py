@@ -20,7 +20,7 @@ class Solution:
         while ready:
             letter = ready.popleft()
             order.append(letter)
-            for b in after[letter]:
+            for b in sorted(after[letter]):  # sorted: a set's order changes from run to run
                 indegree[b] -= 1
                 if indegree[b] == 0:
                     ready.append(b)
