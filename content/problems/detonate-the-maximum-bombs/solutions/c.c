@@ -1,13 +1,17 @@
 int maximumDetonation(int** bombs, int bombsSize, int* bombsColSize) {
     int n = bombsSize;
-    // reaches[a * n + b] is true when bomb b lies inside bomb a's blast.
-    bool* reaches = malloc(n * n * sizeof(bool));
+    // Edges a -> b (b inside a's blast), compressed: bomb a's targets are target[first[a]] .. target[first[a + 1] - 1].
+    int* first = malloc((n + 1) * sizeof(int));
+    int* target = malloc(n * n * sizeof(int)); // at most n - 1 targets per bomb
+    int edges = 0;
     for (int a = 0; a < n; a++) {
+        first[a] = edges;
         for (int b = 0; b < n; b++) {
             long long dx = bombs[a][0] - bombs[b][0], dy = bombs[a][1] - bombs[b][1], r = bombs[a][2];
-            reaches[a * n + b] = a != b && dx * dx + dy * dy <= r * r; // up to 2e10: needs 64 bits
+            if (a != b && dx * dx + dy * dy <= r * r) target[edges++] = b; // up to 2e10: needs 64 bits
         }
     }
+    first[n] = edges;
 
     bool* exploded = malloc(n * sizeof(bool));
     int* stack = malloc(n * sizeof(int)); // each bomb is pushed at most once per search
@@ -19,8 +23,9 @@ int maximumDetonation(int** bombs, int bombsSize, int* bombsColSize) {
         stack[top++] = start;
         while (top > 0) {
             int a = stack[--top];
-            for (int b = 0; b < n; b++) {
-                if (reaches[a * n + b] && !exploded[b]) {
+            for (int i = first[a]; i < first[a + 1]; i++) {
+                int b = target[i];
+                if (!exploded[b]) {
                     exploded[b] = true;
                     count++;
                     stack[top++] = b;
@@ -29,7 +34,8 @@ int maximumDetonation(int** bombs, int bombsSize, int* bombsColSize) {
         }
         if (count > best) best = count;
     }
-    free(reaches);
+    free(first);
+    free(target);
     free(exploded);
     free(stack);
     return best;
