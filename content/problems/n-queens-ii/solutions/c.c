@@ -1,10 +1,10 @@
 static int countFrom(int cols, int downRight, int downLeft, int full) {
     if (cols == full) return 1;
     int ways = 0;
-    int free = full & ~(cols | downRight | downLeft);
-    while (free) {
-        int bit = free & -free; // the lowest free column
-        free ^= bit;
+    int freeCols = full & ~(cols | downRight | downLeft);
+    while (freeCols) {
+        int bit = freeCols & -freeCols; // the lowest free column
+        freeCols ^= bit;
         // Diagonal attacks move one column further with every row.
         ways += countFrom(cols | bit, ((downRight | bit) << 1) & full, (downLeft | bit) >> 1, full);
     }

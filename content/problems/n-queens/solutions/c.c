@@ -25,10 +25,10 @@ static void place(Search* s, int row, int cols, int downRight, int downLeft) {
         record(s);
         return;
     }
-    int free = s->full & ~(cols | downRight | downLeft);
-    while (free) {
-        int bit = free & -free; // the lowest free column
-        free ^= bit;
+    int freeCols = s->full & ~(cols | downRight | downLeft);
+    while (freeCols) {
+        int bit = freeCols & -freeCols; // the lowest free column
+        freeCols ^= bit;
         s->queenCol[row] = __builtin_ctz(bit);
         // Diagonal attacks move one column further with every row.
         place(s, row + 1, cols | bit, ((downRight | bit) << 1) & s->full, (downLeft | bit) >> 1);
