@@ -1,5 +1,6 @@
 class Solution:
     def orangesRotting(self, grid: List[List[int]]) -> int:
+        grid = [row[:] for row in grid]  # work on a copy: the caller's grid stays as it was
         rows, cols = len(grid), len(grid[0])
         rotten = [(r, c) for r in range(rows) for c in range(cols) if grid[r][c] == 2]
         fresh = sum(row.count(1) for row in grid)
