@@ -1,9 +1,10 @@
 def rob(nums)
   return nums[0] if nums.size == 1
 
-  line = lambda do |houses|
-    houses.reduce([0, 0]) { |(prev_prev, prev), cash| [prev, [prev, prev_prev + cash].max] }.last
+  # best haul over the houses whose indices lie in the range, walked without copying nums
+  line = lambda do |indices|
+    indices.reduce([0, 0]) { |(prev_prev, prev), i| [prev, [prev, prev_prev + nums[i]].max] }.last
   end
   # house 0 and the last house are neighbours, so one of them is always left out
-  [line.call(nums[1..]), line.call(nums[0...-1])].max
+  [line.call(1...nums.size), line.call(0...nums.size - 1)].max
 end

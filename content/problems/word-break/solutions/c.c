@@ -5,6 +5,7 @@ bool wordBreak(char* s, char** wordDict, int wordDictSize) {
     bool* splits = calloc(n + 1, sizeof(bool)); /* splits[end]: s[0, end) splits into words */
     splits[0] = true;
     for (int end = 1; end <= n; end++) {
+        /* C has no built-in hash set, so each word is compared in place: O(n * m * t) in all */
         for (int w = 0; w < wordDictSize && !splits[end]; w++) {
             int size = lengths[w];
             if (size <= end && splits[end - size] && strncmp(s + end - size, wordDict[w], size) == 0) {
