@@ -1,0 +1,10 @@
+def max_profit(prices)
+  holding = -prices[0] # day 0: buy or do nothing
+  sold = 0
+  free = 0
+  prices.drop(1).each do |p|
+    # every right-hand side is yesterday's value; buying never follows a sale directly
+    holding, sold, free = [holding, free - p].max, holding + p, [free, sold].max
+  end
+  [sold, free].max
+end
