@@ -11,7 +11,7 @@ int** generateMatrix(int n, int* returnSize, int** returnColumnSizes) {
     while (top <= bottom) {
         for (int c = left; c <= right; c++) grid[top][c] = value++;
         for (int r = top + 1; r <= bottom; r++) grid[r][right] = value++;
-        if (top < bottom) { /* the centre cell of an odd square has no other side */
+        if (top < bottom) { /* only a ring wider than one cell has a bottom row and a left column */
             for (int c = right - 1; c >= left; c--) grid[bottom][c] = value++;
             for (int r = bottom - 1; r > top; r--) grid[r][left] = value++;
         }

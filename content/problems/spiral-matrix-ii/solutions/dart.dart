@@ -7,7 +7,7 @@ class Solution {
       for (var c = left; c <= right; c++) grid[top][c] = value++;
       for (var r = top + 1; r <= bottom; r++) grid[r][right] = value++;
       if (top < bottom) {
-        // the centre cell of an odd square has no other side
+        // only a ring wider than one cell has a bottom row and a left column
         for (var c = right - 1; c >= left; c--) grid[bottom][c] = value++;
         for (var r = bottom - 1; r > top; r--) grid[r][left] = value++;
       }

@@ -9,7 +9,7 @@ def generate_matrix(n)
     right = bottom
     left.upto(right) { |c| grid[top][c] = next_value.call }
     (top + 1).upto(bottom) { |r| grid[r][right] = next_value.call }
-    # the centre cell of an odd square has no other side
+    # only a ring wider than one cell has a bottom row and a left column
     if top < bottom
       (right - 1).downto(left) { |c| grid[bottom][c] = next_value.call }
       (bottom - 1).downto(top + 1) { |r| grid[r][left] = next_value.call }
