@@ -3,6 +3,7 @@ software renderer under Xvfb), driven by X input as a user's: the glide, press a
 the keyboard; and the same controls where WebGL2 is missing. Screenshots go to test-results/glass/."""
 import json
 import os
+import sys
 import time
 import unittest
 
@@ -148,7 +149,13 @@ class Control:
         self.app.screenshot(os.path.join(SHOTS, f"app-{self.group.lower()}-{name}.png"))
 
 
+# What WebKit's driver says when the page's web process died or stopped answering.
+WEB_PROCESS_LOST = "page crash or hang"
+
+
 class LensInTheApp(unittest.TestCase):
+    restarted = False
+
     @classmethod
     def setUpClass(cls):
         cls.app = App().start()
@@ -160,9 +167,24 @@ class LensInTheApp(unittest.TestCase):
     def each_control(self, check):
         for row in CONTROLS:
             with self.subTest(control=row[1]):
-                control = Control(self.app, *row)
-                control.open()
-                check(control)
+                try:
+                    self.check_control(row, check)
+                except AssertionError as e:
+                    # Under Xvfb, WebGL is drawn by Mesa's software rasterizer, which now and then faults in the
+                    # web view's compositor thread (swrast_dri.so in the kernel log), outside this program. One
+                    # fresh app per run may take the control again; a second loss fails the test.
+                    if WEB_PROCESS_LOST not in str(e) or LensInTheApp.restarted:
+                        raise
+                    LensInTheApp.restarted = True
+                    print(f"web process lost ({e}); {row[1]} again in a fresh app", file=sys.stderr)
+                    LensInTheApp.app.close()
+                    LensInTheApp.app = App().start()
+                    self.check_control(row, check)
+
+    def check_control(self, row, check):
+        control = Control(self.app, *row)
+        control.open()
+        check(control)
 
     def test_the_web_view_offers_webgl2(self):
         self.assertTrue(self.app.script("return !!document.createElement('canvas').getContext('webgl2')"))
