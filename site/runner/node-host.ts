@@ -4,15 +4,19 @@ import { fileURLToPath } from "node:url";
 import { createContext, runInContext } from "node:vm";
 import type { EvalContext } from "./js-cases.ts";
 import { createPythonRuntime, type Interpreter } from "./python-cases.ts";
+import { startPython, type Runtime } from "./python-snapshot.ts";
 
 const PYODIDE_DIR = fileURLToPath(new URL("../../node_modules/pyodide/", import.meta.url));
 
+/** The runtime in node_modules, as the worker finds it under "/pyodide/". */
+export async function nodeRuntime(): Promise<Runtime> {
+  const [loader, factory] = await Promise.all([import("pyodide"), import("pyodide/pyodide.asm.mjs")]);
+  return { loader, createModule: factory.default, indexURL: PYODIDE_DIR };
+}
+
 /** A memoised interpreter with the prelude loaded; after a crash, make a new one as the runner does. */
 export function nodePython(): () => Promise<Interpreter> {
-  return createPythonRuntime(async () => {
-    const { loadPyodide } = await import("pyodide");
-    return loadPyodide({ indexURL: PYODIDE_DIR });
-  });
+  return createPythonRuntime(async () => (await startPython(await nodeRuntime())).py);
 }
 
 /**

@@ -1,16 +1,20 @@
 // The page's long-lived Python worker: one interpreter with the prelude, serving one run at a time.
 import { expose } from "comlink";
-import type { PyodideInterface } from "pyodide";
 import type { OnOutcome, PythonWorkerApi, RunRequest } from "./protocol.ts";
 import { createPythonRuntime, isInterpreterCrash, runPythonCases, type Interpreter } from "./python-cases.ts";
+import { browserRuntime, snapshotName, startPython, tableLayout } from "./python-snapshot.ts";
 
 const loadRuntime = createPythonRuntime(async () => {
   // Resolved against the worker's own address: the app's scheme may have an opaque origin.
   const indexURL = new URL("/pyodide/", self.location.href).href;
-  const loader = (await import(/* @vite-ignore */ `${indexURL}pyodide.mjs`)) as {
-    loadPyodide(options: { indexURL: string }): Promise<PyodideInterface>;
-  };
-  return loader.loadPyodide({ indexURL });
+  // The image is fetched alongside the runtime's own files. A missing one is no error: the app answers an
+  // unknown address with a page, which is no image either.
+  const image = fetch(indexURL + snapshotName(tableLayout())).then(async (response) =>
+    response.ok ? new Uint8Array(await response.arrayBuffer()) : undefined,
+  );
+  const started = await startPython(await browserRuntime(indexURL), image);
+  if (started.unused) console.warn(`The saved Python image was not used (${started.unused}); Python started afresh.`);
+  return started.py;
 });
 
 const api: PythonWorkerApi = {

@@ -1,4 +1,5 @@
-// The five runtime files the Python worker loads from "/pyodide/"; nothing else of the package ships.
+// The five runtime files the Python worker loads from "/pyodide/"; nothing else of the package ships (the
+// interpreter images beside them are made by the builds).
 export const PYODIDE_FILES = [
   "pyodide.mjs",
   "pyodide.asm.mjs",

@@ -1,21 +1,19 @@
 // Runs a request's cases in a loaded interpreter; shared by the Python worker and the Node tests.
 import type { PyodideInterface } from "pyodide";
 import type { CaseOutcome, OnOutcome, RunRequest, RunResult } from "./protocol.ts";
-import { PYTHON_PRELUDE } from "./python-prelude.ts";
 import { messageOf } from "./message-of.ts";
 
 export type Interpreter = Pick<PyodideInterface, "runPython" | "globals">;
 
 /**
- * Memoised load: the runtime starts once, the prelude runs once, and a failed load is forgotten so that the
- * next call tries again.
+ * Memoised load of an interpreter with the prelude run (see python-snapshot.ts): it starts once, and a failed
+ * load is forgotten so that the next call tries again.
  */
 export function createPythonRuntime(start: () => Promise<Interpreter>): () => Promise<Interpreter> {
   let pending: Promise<Interpreter> | undefined;
   return () => {
     pending ??= start()
       .then((py) => {
-        py.runPython(PYTHON_PRELUDE, { filename: "<prelude>" });
         entryPointsOf(py);
         return py;
       })

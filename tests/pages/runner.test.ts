@@ -35,6 +35,7 @@ let site: Site;
 let tab: Tab;
 let page: Page;
 const requested: string[] = [];
+const logged: string[] = [];
 
 /** A page of the site with the built runner module loaded as `window.runner`. */
 async function openWithRunner(): Promise<Tab> {
@@ -49,6 +50,7 @@ beforeAll(async () => {
   tab = await openWithRunner();
   page = tab.page;
   page.on("request", (r) => requested.push(r.url()));
+  page.on("console", (message) => logged.push(message.text()));
 });
 
 afterAll(async () => {
@@ -148,10 +150,13 @@ test("the runtime comes from /pyodide/ and the workers from /_astro/, nothing fr
     "/pyodide/pyodide.asm.mjs",
     "/pyodide/pyodide.asm.wasm",
     "/pyodide/pyodide.mjs",
+    "/pyodide/python-shared.snapshot",
     "/pyodide/python_stdlib.zip",
   ]);
   expect(names.some((name) => /^\/_astro\/py-worker\.[\w-]+\.js$/.test(name))).toBe(true);
   expect(names.some((name) => /^\/_astro\/js-worker\.[\w-]+\.js$/.test(name))).toBe(true);
+  // The interpreter came from the image the build made for this engine, not from a fresh start.
+  expect(logged.filter((text) => text.includes("image was not used"))).toEqual([]);
 });
 
 describe("Python", () => {
@@ -223,6 +228,20 @@ describe("Python recovery", () => {
     expect(await runMany([simple], other.page)).toEqual([{ outcomes: [], error: LOAD_FAILED }]);
     await other.context.unrouteAll();
     expect(await runMany([simple], other.page)).toEqual([{ outcomes: [{ actual: 4, stdout: "" }] }]);
+  });
+
+  test.each([
+    ["there is none", { status: 404, body: "" }],
+    ["it is damaged", { status: 200, body: "QPYSNAP1\u0002\u0000\u0000\u0000{}not gzip" }],
+  ])("without a fitting interpreter image (%s) Python starts afresh and runs", async (_, reply) => {
+    const fresh = await openWithRunner();
+    const warnings: string[] = [];
+    fresh.page.on("console", (message) => warnings.push(message.text()));
+    await fresh.context.route("**/pyodide/python-*.snapshot", (route) => route.fulfill(reply));
+    const simple = request("python", "import random\ndef f(x):\n    return x + random.randint(0, 0)", F, [[4]]);
+    expect(await runMany([simple], fresh.page)).toEqual([{ outcomes: [{ actual: 4, stdout: "" }] }]);
+    if (reply.status === 200) expect(warnings.some((text) => text.includes("image was not used"))).toBe(true);
+    await fresh.context.close();
   });
 
   test("a fatal interpreter error is a crash: the worker is replaced and the next run works", async () => {

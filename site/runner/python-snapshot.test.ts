@@ -1,0 +1,91 @@
+// The interpreter image: made as the build makes it, restored as the worker restores it, refused when it does
+// not fit, in which case Python starts afresh.
+import { beforeAll, describe, expect, test } from "vitest";
+import { nodeRuntime } from "./node-host.ts";
+import type { RunRequest } from "./protocol.ts";
+import { runPythonCases } from "./python-cases.ts";
+import {
+  makeSnapshot,
+  restoreSnapshot,
+  SnapshotMismatch,
+  startPython,
+  unpackSnapshot,
+  type Runtime,
+  type SnapshotHeader,
+} from "./python-snapshot.ts";
+
+let runtime: Runtime;
+let file: Uint8Array;
+beforeAll(async () => {
+  runtime = await nodeRuntime();
+  file = await makeSnapshot(runtime);
+}, 120_000);
+
+/** The same image under a changed header. */
+function withHeader(change: (header: SnapshotHeader) => SnapshotHeader): Uint8Array {
+  const unpacked = unpackSnapshot(file);
+  if (typeof unpacked === "string") throw new Error(unpacked);
+  const head = new TextEncoder().encode(JSON.stringify(change(unpacked.header)));
+  const out = new Uint8Array(12 + head.length + unpacked.body.length);
+  out.set(file.subarray(0, 8));
+  new DataView(out.buffer).setUint32(8, head.length, true);
+  out.set(head, 12);
+  out.set(unpacked.body, 12 + head.length);
+  return out;
+}
+
+const SOLUTION: RunRequest = {
+  language: "python",
+  code: "class Solution:\n    def f(self, x):\n        h = [x, 1]\n        heapify(h)\n        return [h[0], ListNode(x).val]",
+  fn: { name: "f", params: [{ name: "x", pythonType: "int", kind: "plain" }], returnType: "", returnKind: "plain" },
+  cases: [{ args: [5], expected: null }],
+  timeoutMs: 10_000,
+};
+
+describe("a restored interpreter", () => {
+  test("has the prelude and runs a solution as a fresh one does", async () => {
+    const restored = await restoreSnapshot(runtime, file);
+    expect(await runPythonCases(SOLUTION, restored, () => {})).toEqual({ outcomes: [{ actual: [1, 5], stdout: "" }] });
+  }, 60_000);
+
+  test("keeps the search path of a fresh start and draws its own random numbers", async () => {
+    const [a, b] = [await restoreSnapshot(runtime, file), await restoreSnapshot(runtime, file)];
+    const path = "__import__('json').dumps(__import__('sys').path)";
+    expect(JSON.parse(a.runPython(path) as string)).toEqual(["", "/lib/python314.zip", "/lib/python3.14/lib-dynload", "/lib/python3.14/site-packages"]);
+    const draw = "__import__('random').random()";
+    expect(a.runPython(draw)).not.toBe(b.runPython(draw));
+  }, 60_000);
+});
+
+describe("an image that does not fit is refused", () => {
+  test.each([
+    ["another runtime", (h: SnapshotHeader) => ({ ...h, runtime: "0.0.1" }), "made for another runtime"],
+    ["another prelude", (h: SnapshotHeader) => ({ ...h, prelude: "0".repeat(64) }), "made with another prelude"],
+    ["another function table", (h: SnapshotHeader) => ({ ...h, table: "0".repeat(64) }), "made for another function table"],
+  ])("made for %s", async (_, change, reason) => {
+    await expect(restoreSnapshot(runtime, withHeader(change))).rejects.toThrow(new SnapshotMismatch(reason));
+  }, 60_000);
+
+  test.each([
+    ["a page", new TextEncoder().encode("<!doctype html><html></html>"), "not a snapshot file"],
+    ["a cut file", () => file.subarray(0, file.length / 2), "damaged"],
+    ["an empty file", new Uint8Array(), "not a snapshot file"],
+  ])("%s", async (_, bytes, reason) => {
+    await expect(restoreSnapshot(runtime, typeof bytes === "function" ? bytes() : bytes)).rejects.toThrow(new SnapshotMismatch(reason));
+  });
+});
+
+describe("starting Python", () => {
+  test("takes a fitting image", async () => {
+    const started = await startPython(runtime, Promise.resolve(file));
+    expect([started.from, started.unused]).toEqual(["snapshot", undefined]);
+  }, 60_000);
+
+  test("starts afresh, with the prelude, when the image does not fit or could not be fetched", async () => {
+    const stale = await startPython(runtime, Promise.resolve(withHeader((h) => ({ ...h, prelude: "stale" }))));
+    expect([stale.from, stale.unused]).toEqual(["start", "made with another prelude"]);
+    expect(await runPythonCases(SOLUTION, stale.py, () => {})).toEqual({ outcomes: [{ actual: [1, 5], stdout: "" }] });
+    const unfetched = await startPython(runtime, Promise.reject(new Error("offline")));
+    expect([unfetched.from, unfetched.unused]).toEqual(["start", undefined]);
+  }, 120_000);
+});
