@@ -1,6 +1,6 @@
 // The roadmap's difficulty filter: a glass segmented control of "All" and the three difficulties.
 import type { DifficultyFilter as DifficultyValue } from "../engine/index.ts";
-import { GlassTabs, type GlassTabsOption } from "../ui/index.ts";
+import { GlassTabs, type GlassTabsOption } from "../ui/glass-tabs.tsx";
 import { DIFFICULTY_COLOURS } from "./difficulty-colours.ts";
 import { difficultyFilterOf } from "./filter-values.ts";
 

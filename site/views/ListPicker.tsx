@@ -2,7 +2,7 @@
 // keys, Home and End move the focus only; a click, Enter or Space chooses.
 import { useRef, useState, type KeyboardEvent } from "react";
 import type { ListId } from "../engine/index.ts";
-import { cn } from "../ui/index.ts";
+import { cn } from "../ui/cn.ts";
 import type { ListOption } from "./roadmap-state.ts";
 import { SolvedBar } from "./SolvedBar.tsx";
 

@@ -17,7 +17,7 @@ import {
   type ListId,
 } from "../engine/index.ts";
 import type { Problem } from "../catalogue/catalogue.ts";
-import { cn } from "../ui/index.ts";
+import { cn } from "../ui/cn.ts";
 import { DIFFICULTY_COLOURS } from "./difficulty-colours.ts";
 import { difficultyFilterOf, statusFilterOf, TOPIC_TABLE, topicFilterOf } from "./filter-values.ts";
 import {

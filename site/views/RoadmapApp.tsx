@@ -22,7 +22,7 @@ import {
   type ListId,
 } from "../engine/index.ts";
 import type { Problem } from "../catalogue/catalogue.ts";
-import { TooltipProvider } from "../ui/index.ts";
+import { TooltipProvider } from "../ui/tooltip.tsx";
 import { DifficultyFilter } from "./DifficultyFilter.tsx";
 import { ListPicker } from "./ListPicker.tsx";
 import { ProgressRing } from "./ProgressRing.tsx";

@@ -1,5 +1,5 @@
 // A thin bar filled from the left to the solved share; the fill's scale animates as the share changes.
-import { cn } from "../ui/index.ts";
+import { cn } from "../ui/cn.ts";
 import { solvedFraction } from "./solved-fraction.ts";
 
 export function SolvedBar({ solved, total, className }: { solved: number; total: number; className: string }) {

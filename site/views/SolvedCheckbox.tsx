@@ -2,7 +2,7 @@
 // that fills with the brand colour and shows a check mark when ticked. The list page and the topic panel
 // draw the box in their own sizes.
 import { cva } from "class-variance-authority";
-import { cn } from "../ui/index.ts";
+import { cn } from "../ui/cn.ts";
 
 const box = cva(
   "pointer-events-none flex items-center justify-center transition-colors duration-150 ease-[var(--ease-out-soft)] peer-focus-visible:outline-offset-2 peer-focus-visible:outline-[var(--focus)] peer-focus-visible:outline-solid",

@@ -1,7 +1,7 @@
 // One month of solving days, paged back from the month of today, with the current and the best streak.
 import { useId, useState } from "react";
 import { monthGrid, type Day } from "../engine/index.ts";
-import { cn } from "../ui/index.ts";
+import { cn } from "../ui/cn.ts";
 import { dateOfDay, formatDays, isAtEnd, isAtStart, localNoon, parseMonth, shiftMonth, type Month } from "./calendar.ts";
 
 export interface StreakCalendarProps {

@@ -1,6 +1,7 @@
 // An icon button of the roadmap's toolbar: its label is read out and shown as a tooltip.
 import type { ReactNode } from "react";
-import { Button, Tooltip, TooltipContent, TooltipTrigger } from "../ui/index.ts";
+import { Button } from "../ui/button.tsx";
+import { Tooltip, TooltipContent, TooltipTrigger } from "../ui/tooltip.tsx";
 
 export interface ToolbarButtonProps {
   label: string;

@@ -1,5 +1,5 @@
 // A topic's card, in the graph and in the step list alike: its label, its solved count and a thin bar.
-import { cn } from "../ui/index.ts";
+import { cn } from "../ui/cn.ts";
 import type { TopicCard } from "./graph-layout.ts";
 import { SolvedBar } from "./SolvedBar.tsx";
 

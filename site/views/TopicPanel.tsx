@@ -3,7 +3,7 @@
 import { useEffect, useId, useRef, useState } from "react";
 import { labelOfTopic, type Day, type Difficulty } from "../engine/index.ts";
 import type { Problem } from "../catalogue/catalogue.ts";
-import { cn } from "../ui/index.ts";
+import { cn } from "../ui/cn.ts";
 import { SolvedCheckbox } from "./SolvedCheckbox.tsx";
 import { VideoLinkCell } from "./VideoLinkCell.tsx";
 

@@ -2,8 +2,6 @@
 // results; an accepted run marks the problem solved. The runner is loaded on demand, never with the pane.
 import { useCallback, useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 import CodeMirror from "@uiw/react-codemirror";
-import { javascript } from "@codemirror/lang-javascript";
-import { python } from "@codemirror/lang-python";
 import { CircleAlertIcon, CircleCheckIcon, LoaderCircleIcon, PlayIcon, RotateCcwIcon } from "lucide-react";
 import type { RunnableProblem } from "../catalogue/runnable.ts";
 import { progressStore, runLanguageStore, saveSolved, useStore } from "../engine/index.ts";
@@ -19,10 +17,12 @@ import { Tabs, TabsContent, TabsList, TabsTrigger } from "../ui/tabs.tsx";
 import { Tooltip, TooltipContent, TooltipProvider, TooltipTrigger } from "../ui/tooltip.tsx";
 import { createDraftSaver } from "./draft-saver.ts";
 import { DRAFT_NOT_SAVED, readDraft, removeDraft, writeDraft } from "./drafts.ts";
+import { loadLanguageSupport, useLanguageSupport } from "./language-support.ts";
 import { CaseTabs, LabeledValue, OutputBlock, showReturned, showValue } from "./result-parts.tsx";
 import { runUnavailableReason } from "./run-availability.ts";
 import { defaultCode } from "./starter-code.ts";
 import { useDocumentTheme } from "./use-document-theme.ts";
+import { whenIdle } from "./when-idle.ts";
 import { firstFailingCase, isAcceptedRun, verdictOf } from "./verdict.ts";
 
 export const RUN_TIMEOUT_MS = 10_000;
@@ -58,11 +58,25 @@ function loadText(slug: string, language: RunLanguage, runnable: RunnableProblem
 
 const loadRunner = () => import("../runner/runner.ts");
 
+// The grammar of the language the editor will open in starts loading with this module.
+void loadLanguageSupport(runLanguageStore.get()).catch(() => {});
+
 export function CodePane({ slug, runnable }: CodePaneProps) {
   const language = useStore(runLanguageStore);
   const theme = useDocumentTheme();
   const [draftFailed, setDraftFailed] = useState(false);
-  const [saver] = useState(() => createDraftSaver({ write: writeDraft, onWritten: (stored) => setDraftFailed(!stored) }));
+  // Set only when it changes: a state update on every keystroke would render the whole pane for each key.
+  const draftFailedNow = useRef(false);
+  const [saver] = useState(() =>
+    createDraftSaver({
+      write: writeDraft,
+      onWritten: (stored) => {
+        if (draftFailedNow.current === !stored) return;
+        draftFailedNow.current = !stored;
+        setDraftFailed(!stored);
+      },
+    }),
+  );
   const [loaded, setLoaded] = useState(() => loadText(slug, language, runnable, 0));
   const [running, setRunning] = useState(false);
   const [status, setStatus] = useState<RunStatus>("running");
@@ -114,6 +128,7 @@ export function CodePane({ slug, runnable }: CodePaneProps) {
   function reset() {
     saver.cancel();
     removeDraft(slug, language);
+    draftFailedNow.current = false;
     setDraftFailed(false);
     load(loaded.generation + 1);
   }
@@ -160,7 +175,11 @@ export function CodePane({ slug, runnable }: CodePaneProps) {
       .catch(() => {});
   }
 
-  const extensions = useMemo(() => [language === "python" ? python() : javascript()], [language]);
+  // When the page opens in Python, Python starts once the page is idle, so that it is ready by the first Run;
+  // the editor's focus still starts it when the language changes to Python later.
+  useEffect(() => whenIdle(preload), []);
+
+  const extensions = useLanguageSupport(language);
 
   const cases = runnable?.cases ?? [];
   const selectedCase = cases[selected];

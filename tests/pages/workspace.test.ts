@@ -168,6 +168,21 @@ describe("full storage", () => {
   });
 });
 
+describe("starting Python ahead", () => {
+  it.each([
+    ["Python", {}, true],
+    ["JavaScript", { "quorpel-code:run-language": "javascript" }, false],
+  ])("a page that opens in %s starts the Python worker once idle: %s", async (_, storage, starts) => {
+    const tab = await openTwoSum({ storage });
+    // No focus and no run: the page is only left alone.
+    await tab.page.waitForTimeout(3_000);
+    const worker = () => tab.page.workers().some((w) => /\/_astro\/py-worker\.[\w-]+\.js$/.test(w.url()));
+    if (starts) await expect.poll(worker, { timeout: 60_000 }).toBe(true);
+    else expect(worker()).toBe(false);
+    await tab.close();
+  });
+});
+
 describe("drafts", () => {
   it("starts a fresh problem with starter code, keeps each language's draft and keeps it over a reload", async () => {
     const tab = await openTwoSum();
