@@ -1,17 +1,117 @@
-// Prints what the site costs: the time of a full build, and per page type the HTML bytes (smallest, median and
-// largest page of the type) and the JavaScript a page loads before it can be used (its inline scripts and every
-// script it fetches until the network is idle, islands hydrated), measured in Chromium against that build.
-// Usage: npm run bench:pages
+// Prints what the site costs, measured side by side in one run against the built site (npm run build first):
+// - per page ("/", "/list" and a problem page), under a 4x CPU slowdown in Chromium: the time to interactive
+//   of the page against the same page with its scripts removed (the static page), and the script the page
+//   runs before it is interactive, as bytes of the files it fetched (their decoded sizes, from the resource
+//   timings) and of its inline scripts;
+// - the time of a full build, and per page type the HTML bytes (smallest, median and largest page).
+// Time to interactive: the end of the last main-thread task longer than 50 ms before a five-second quiet
+// window, and at least the first contentful paint.
+// Usage: npm run bench:pages [-- <runs>]
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import type { Browser } from "playwright-core";
 import { runnerImport } from "vite";
 
 const { module: harness } = await runnerImport<typeof import("../tests/pages/harness/index.ts")>(
   new URL("../tests/pages/harness/index.ts", import.meta.url).pathname,
 );
+const runs = Number(process.argv[2] ?? 5);
+const SLOWDOWN = 4;
+const QUIET_MS = 5_000;
+const PAGES = ["/", "/list", "/problems/two-sum"];
 
+const median = (values: number[]): number => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)]!;
+
+interface Measured {
+  tti: number;
+  fcp: number;
+  scriptBytes: number;
+  scriptFiles: number;
+}
+
+// Runs in the page before its own scripts: every long task, kept for the measurement.
+function watchLongTasks() {
+  const ends: number[] = [];
+  (window as unknown as { longTaskEnds: number[] }).longTaskEnds = ends;
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) ends.push(entry.startTime + entry.duration);
+  }).observe({ type: "longtask", buffered: true });
+}
+
+const STRIP_SCRIPTS = /<script\b[^>]*>[\s\S]*?<\/script>/gi;
+
+async function measure(browser: Browser, origin: string, path: string, scripts: boolean): Promise<Measured> {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 860 } });
+  try {
+    await context.addInitScript(watchLongTasks);
+    if (!scripts) {
+      // The same document and style sheets, with every script removed: what the page costs without its code.
+      await context.route(`${origin}${path}`, async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({ response, body: (await response.text()).replace(STRIP_SCRIPTS, "") });
+      });
+    }
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: SLOWDOWN });
+    await page.goto(origin + path, { waitUntil: "load" });
+    for (;;) {
+      await page.waitForTimeout(500);
+      const quiet = await page.evaluate(
+        (ms) => performance.now() - Math.max(0, ...(window as unknown as { longTaskEnds: number[] }).longTaskEnds) >= ms,
+        QUIET_MS,
+      );
+      if (quiet) break;
+    }
+    return await page.evaluate(() => {
+      const ends = (window as unknown as { longTaskEnds: number[] }).longTaskEnds;
+      const fcp = performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? 0;
+      const files = (performance.getEntriesByType("resource") as PerformanceResourceTiming[]).filter((entry) => /\.m?js(\?|$)/.test(entry.name));
+      const inline = [...document.querySelectorAll("script:not([src])")].reduce((n, s) => n + new TextEncoder().encode(s.textContent ?? "").length, 0);
+      return {
+        tti: Math.max(fcp, ...ends),
+        fcp,
+        scriptBytes: inline + files.reduce((n, entry) => n + entry.decodedBodySize, 0),
+        scriptFiles: files.length,
+      };
+    });
+  } finally {
+    await context.close();
+  }
+}
+
+const kb = (n: number) => `${(n / 1024).toFixed(1)} KB`;
+const s = (ms: number) => `${(ms / 1000).toFixed(2)} s`;
+
+// Time to interactive against the static page, alternating so that both see the same machine.
+const server = await harness.startSiteServer();
+const browser = await harness.launchBrowser();
+console.log(`time to interactive under a ${SLOWDOWN}x CPU slowdown, median of ${runs} loads (goal: at most 1.8x the static page)`);
+console.log(["page", "with scripts", "static page", "ratio", "first paint", "script run before interactive (files)"].join(" | "));
+for (const path of PAGES) {
+  const full: Measured[] = [];
+  const bare: Measured[] = [];
+  for (let i = 0; i < runs; i++) {
+    full.push(await measure(browser, server.origin, path, true));
+    bare.push(await measure(browser, server.origin, path, false));
+  }
+  const tti = median(full.map((m) => m.tti));
+  const staticTti = median(bare.map((m) => m.tti));
+  console.log([
+    path,
+    s(tti),
+    s(staticTti),
+    `${(tti / staticTti).toFixed(2)}x`,
+    `${s(median(full.map((m) => m.fcp)))} / ${s(median(bare.map((m) => m.fcp)))}`,
+    `${kb(median(full.map((m) => m.scriptBytes)))} (${median(full.map((m) => m.scriptFiles))} files)`,
+  ].join(" | "));
+}
+await browser.close();
+await server.close();
+
+// A full build into a folder of its own, and the HTML bytes of each page type.
 const out = mkdtempSync(join(tmpdir(), "quorpel-bench-"));
 const started = performance.now();
 const build = spawnSync(process.execPath, [join(harness.ROOT, "node_modules/astro/bin/astro.mjs"), "build", "--outDir", out], {
@@ -24,60 +124,22 @@ if (build.status !== 0) {
   console.error(build.stderr || build.stdout);
   process.exit(1);
 }
-
 const bytes = (file: string) => statSync(join(out, file)).size;
 const problemFiles = readdirSync(join(out, "problems")).map((f) => `problems/${f}`);
 const hasCodeGroups = (file: string) => readFileSync(join(out, file), "utf8").includes("<code-tabs");
 const bySize = (files: string[]) => [...files].sort((a, b) => bytes(a) - bytes(b));
-const withGroups = bySize(problemFiles.filter(hasCodeGroups));
-const withoutGroups = bySize(problemFiles.filter((f) => !hasCodeGroups(f)));
-const median = (files: string[]) => files[Math.floor(files.length / 2)];
-
-// Each type is measured on a representative page: its median page, and the largest page on its own line.
-const types: { name: string; files: string[]; sample: string }[] = [
-  { name: "roadmap", files: ["index.html"], sample: "index.html" },
-  { name: "problem list", files: ["list.html"], sample: "list.html" },
-  { name: "about", files: ["about.html"], sample: "about.html" },
-  { name: "problem, with code groups", files: withGroups, sample: median(withGroups) },
-  { name: "problem, largest page", files: withGroups.slice(-1), sample: withGroups[withGroups.length - 1] },
-  { name: "problem, no code group", files: withoutGroups, sample: median(withoutGroups) },
+const types: { name: string; files: string[] }[] = [
+  { name: "roadmap", files: ["index.html"] },
+  { name: "problem list", files: ["list.html"] },
+  { name: "about", files: ["about.html"] },
+  { name: "problem, with code groups", files: bySize(problemFiles.filter(hasCodeGroups)) },
+  { name: "problem, no code group", files: bySize(problemFiles.filter((f) => !hasCodeGroups(f))) },
 ].filter((t) => t.files.length > 0);
-
-const server = await harness.startSiteServer(out);
-const browser = await harness.launchBrowser();
-
-async function scriptBytes(file: string): Promise<{ inline: number; fetched: number; files: number }> {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 860 } });
-  const page = await context.newPage();
-  let fetched = 0;
-  let files = 0;
-  page.on("response", async (response) => {
-    if (response.request().resourceType() !== "script") return;
-    files++;
-    fetched += (await response.body()).length;
-  });
-  await page.goto(`${server.origin}/${file.replace(/\.html$/, "")}`, { waitUntil: "networkidle" });
-  const inline = await page.$$eval("script:not([src])", (scripts) => scripts.reduce((n, s) => n + new TextEncoder().encode(s.textContent ?? "").length, 0));
-  await context.close();
-  return { inline, fetched, files };
-}
-
-const kb = (n: number) => `${(n / 1024).toFixed(1)} KB`;
-console.log(`site build: ${buildSeconds.toFixed(1)} s (${problemFiles.length} problem pages)`);
 console.log("");
-console.log(["page type", "pages", "HTML smallest / median / largest", "sample page", "JS before interaction (inline + fetched, files)"].join(" | "));
+console.log(`site build: ${buildSeconds.toFixed(1)} s (${problemFiles.length} problem pages)`);
+console.log(["page type", "pages", "HTML smallest / median / largest"].join(" | "));
 for (const type of types) {
   const sorted = bySize(type.files);
-  const js = await scriptBytes(type.sample);
-  console.log([
-    type.name,
-    String(type.files.length),
-    `${kb(bytes(sorted[0]))} / ${kb(bytes(median(sorted)))} / ${kb(bytes(sorted[sorted.length - 1]))}`,
-    type.sample,
-    `${kb(js.inline + js.fetched)} (${kb(js.inline)} + ${kb(js.fetched)}, ${js.files} files)`,
-  ].join(" | "));
+  console.log([type.name, String(sorted.length), `${kb(bytes(sorted[0]!))} / ${kb(bytes(sorted[Math.floor(sorted.length / 2)]!))} / ${kb(bytes(sorted.at(-1)!))}`].join(" | "));
 }
-
-await browser.close();
-await server.close();
 rmSync(out, { recursive: true, force: true });

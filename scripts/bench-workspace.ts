@@ -1,64 +1,127 @@
-// Prints what typing costs in the code pane with a 1 MB draft, next to what one synchronous write of that
-// draft costs, measured side by side in one Chromium against the built site (npm run build first). Typing is
-// the median time from a key press to the next painted frame; typing into the starter code gives the floor.
-// Usage: npm run bench:workspace [-- <keys>]
+// Prints what typing costs in the code pane, measured in Chromium against the built site (npm run build first),
+// and, with --against <commit>, against the site that commit builds, side by side in one run. Per key: the time
+// from the key's event to the next frame after it was handled, measured in the page (median and 90th
+// percentile), in a normal draft (a solution of some thirty lines) and in a 1 MB draft; beside them, one
+// synchronous write of the 1 MB draft to storage. Goal: at most one frame (16 ms) per key in a normal draft.
+// Usage: npm run bench:workspace [-- <keys>] [--against main]
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import type { Browser, Page } from "playwright-core";
 import { runnerImport } from "vite";
-import type { Page } from "playwright-core";
 import { replaceCode } from "../tests/pages/editor.ts";
+import { buildBaselineSite, type BaselineSite } from "./bench/baseline.ts";
 
 const { module: harness } = await runnerImport<typeof import("../tests/pages/harness/index.ts")>(
   new URL("../tests/pages/harness/index.ts", import.meta.url).pathname,
 );
-const keys = Number(process.argv[2] ?? 20);
+const args = process.argv.slice(2);
+const keys = Number(args.find((a) => /^\d+$/.test(a)) ?? 40);
+const against = args.includes("--against") ? args[args.indexOf("--against") + 1] : undefined;
+const PROBLEM = "two-sum";
 const BIG = ("# " + "x".repeat(98) + "\n").repeat(10_000);
+// A normal draft: the problem's own solution, repeated to some thirty lines.
+const NORMAL = readFileSync(join(harness.ROOT, "content/problems", PROBLEM, "solutions/python.py"), "utf8").repeat(4);
 // The editor parses a pasted megabyte in the background; typing is measured once that has settled.
 const SETTLE_MS = 5_000;
 
-const median = (values: number[]): number => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)]!;
+const sorted = (values: number[]) => [...values].sort((a, b) => a - b);
+const median = (values: number[]) => sorted(values)[Math.floor(values.length / 2)]!;
+const p90 = (values: number[]) => sorted(values)[Math.floor(values.length * 0.9)]!;
 
-async function pasteBig(page: Page) {
-  await replaceCode(page, BIG);
-  await page.keyboard.press("ControlOrMeta+End");
-  await page.waitForTimeout(SETTLE_MS);
-}
-
-async function typingMs(page: Page): Promise<number> {
+// Runs in the page before its own scripts: for every key, the time from its event to the frame after it.
+function watchKeys() {
   const times: number[] = [];
-  for (let i = 0; i < keys; i++) {
-    const start = performance.now();
-    await page.keyboard.press("y");
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve(null))));
-    times.push(performance.now() - start);
-  }
-  return median(times);
+  (window as unknown as { keyTimes: number[] }).keyTimes = times;
+  window.addEventListener(
+    "keydown",
+    (event) => {
+      const at = event.timeStamp;
+      requestAnimationFrame(() => {
+        // The frame is drawn after the animation-frame callbacks; a message lands after it.
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => times.push(performance.now() - at);
+        channel.port2.postMessage(null);
+      });
+    },
+    true,
+  );
 }
 
-const site = await harness.startSite();
-try {
-  const tab = await site.open("/problems/two-sum");
-  const { page } = tab;
-  await page.locator(".cm-content").click();
-  const small = await typingMs(page);
-  await pasteBig(page);
-  const big = await typingMs(page);
-  const write = await page.evaluate(
-    ({ text, keys }) => {
+async function paste(page: Page, text: string) {
+  await replaceCode(page, text);
+  await page.keyboard.press("ControlOrMeta+End");
+}
+
+async function typing(page: Page): Promise<number[]> {
+  const before = await page.evaluate(() => (window as unknown as { keyTimes: number[] }).keyTimes.length);
+  for (let i = 0; i < keys; i++) {
+    await page.keyboard.press("y");
+    await page.waitForFunction((n) => (window as unknown as { keyTimes: number[] }).keyTimes.length > n, before + i);
+  }
+  return page.evaluate((n) => (window as unknown as { keyTimes: number[] }).keyTimes.slice(n), before);
+}
+
+interface Figures {
+  normal: number[];
+  big: number[];
+  write: number;
+}
+
+async function measure(browser: Browser, origin: string): Promise<Figures> {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 860 } });
+  try {
+    await context.addInitScript(watchKeys);
+    const page = await context.newPage();
+    await page.goto(`${origin}/problems/${PROBLEM}`);
+    await page.locator(".cm-content").waitFor();
+    await paste(page, NORMAL);
+    await page.waitForTimeout(1_000);
+    const normal = await typing(page);
+    await paste(page, BIG);
+    await page.waitForTimeout(SETTLE_MS);
+    const big = await typing(page);
+    const write = await page.evaluate((text) => {
       const times: number[] = [];
-      for (let i = 0; i < keys; i++) {
+      for (let i = 0; i < 9; i++) {
         const start = performance.now();
         localStorage.setItem("bench:draft", text + i);
         times.push(performance.now() - start);
       }
       localStorage.removeItem("bench:draft");
-      return times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
-    },
-    { text: BIG, keys },
-  );
-  await tab.close();
-  console.log(`median of ${keys}:`);
-  console.log(`  typing into the starter code:       ${small.toFixed(1)} ms per key`);
-  console.log(`  typing into a 1 MB draft:           ${big.toFixed(1)} ms per key (stored once typing pauses)`);
-  console.log(`  one synchronous write of the draft: ${write.toFixed(1)} ms`);
+      return times.sort((a, b) => a - b)[4]!;
+    }, BIG);
+    return { normal, big, write };
+  } finally {
+    await context.close();
+  }
+}
+
+let baseline: BaselineSite | undefined;
+if (against) {
+  console.log(`building ${against} for the comparison…`);
+  baseline = buildBaselineSite(harness.ROOT, against);
+}
+const browser = await harness.launchBrowser();
+const ours = await harness.startSiteServer();
+const theirs = baseline ? await harness.startSiteServer(baseline.dist) : undefined;
+try {
+  // Alternating, so that both see the same machine.
+  const runs: { name: string; origin: string; figures: Figures[] }[] = [
+    { name: "this checkout", origin: ours.origin, figures: [] },
+    ...(theirs ? [{ name: against!, origin: theirs.origin, figures: [] }] : []),
+  ];
+  for (let round = 0; round < 2; round++) for (const run of runs) run.figures.push(await measure(browser, run.origin));
+  const f = (n: number) => `${n.toFixed(1)} ms`.padStart(9);
+  console.log(`per key, from its event to the next frame, ${keys} keys twice: median / 90th percentile (goal: a normal draft at most 16 ms)`);
+  console.log(`${"".padEnd(22)}${runs.map((run) => run.name.padStart(24)).join("")}`);
+  const row = (label: string, pick: (fig: Figures) => number[]) =>
+    console.log(`${label.padEnd(22)}${runs.map((run) => { const all = run.figures.flatMap(pick); return `${f(median(all))} /${f(p90(all))}`.padStart(24); }).join("")}`);
+  row("a normal draft", (fig) => fig.normal);
+  row("a 1 MB draft", (fig) => fig.big);
+  console.log(`${"one write of 1 MB".padEnd(22)}${runs.map((run) => f(median(run.figures.map((fig) => fig.write))).padStart(24)).join("")}`);
 } finally {
-  await site.stop();
+  await browser.close();
+  await ours.close();
+  await theirs?.close();
+  baseline?.remove();
 }
