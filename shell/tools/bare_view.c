@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
 
   WebKitWebView* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "network-session",
                                                      session, "user-content-manager", content, NULL));
-  /* The pages' console goes to standard error, where a failing page says why. */
+  /* With BARE_VIEW_CONSOLE set, the pages' console goes to standard output too, to see why a page failed. */
   webkit_settings_set_enable_write_console_messages_to_stdout(webkit_web_view_get_settings(view), g_getenv("BARE_VIEW_CONSOLE") != NULL);
   GtkWidget* window = gtk_window_new();
   gtk_window_set_default_size(GTK_WINDOW(window), 1280, 860);
