@@ -90,7 +90,8 @@ export async function timedStart(runtime: Runtime, image?: Promise<Uint8Array | 
     started.from === "snapshot"
       ? {
           "waiting for the image file": span("start", "image ready"),
-          "image checks and unpacking": span("image ready", "load called"),
+          "image header checks": span("image ready", "load called"),
+          "unpacking the image (wasm and stdlib fetches go on)": span("load called", "module called"),
           "wasm fetch, compile, instantiate": span("module called", "wasm ready"),
           "stdlib fetch (overlaps the wasm)": stdlib,
           "memory set-up": span("wasm ready", "module ready"),

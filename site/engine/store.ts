@@ -1,7 +1,7 @@
 // The four persisted stores of a page and the hooks through which islands follow them. Every island of a
 // page imports this one module, so a change made in one island reaches the others at once.
 import { useStore } from "@nanostores/react";
-import { useEffect, useState } from "react";
+import { useCallback, useSyncExternalStore } from "react";
 import type { ReadableAtom } from "nanostores";
 import { dayOf } from "./days";
 import { isDifficulty, isListId, type Difficulty, type ListId } from "./lists";
@@ -59,12 +59,14 @@ export function saveSolved(slug: string, solved: boolean): string | undefined {
 export { useStore };
 
 /**
- * The fallback until the component has mounted, the store's value from then on: the first render in the
- * browser then matches the markup built with the defaults, and the stored value shows right after.
+ * The fallback while the component hydrates, the store's value from then on: the first render in the browser
+ * then matches the markup built with the defaults, and the stored value shows right after. A stored value
+ * equal to the fallback costs no second render.
  */
 export function useHydratedStore<T>(store: ReadableAtom<T>, fallback: T): T {
-  const value = useStore(store);
-  const [mounted, setMounted] = useState(false);
-  useEffect(() => setMounted(true), []);
-  return mounted ? value : fallback;
+  return useSyncExternalStore(
+    useCallback((onChange: () => void) => store.listen(onChange), [store]),
+    () => store.get(),
+    () => fallback,
+  );
 }

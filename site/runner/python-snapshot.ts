@@ -146,12 +146,12 @@ export async function restoreSnapshot({ loader, createModule, indexURL }: Runtim
   const { header, body } = unpacked;
   if (header.format !== FORMAT || header.runtime !== loader.version) throw new SnapshotMismatch("made for another runtime");
   if (header.prelude !== (await preludeId())) throw new SnapshotMismatch("made with another prelude");
-  let image: Uint8Array;
-  try {
-    image = await transform(body, new DecompressionStream("gzip"));
-  } catch {
+  // Unpacked while the runtime fetches its wasm and library, which it starts before it waits for the image.
+  const image = transform(body, new DecompressionStream("gzip")).catch(() => {
     throw new SnapshotMismatch("damaged");
-  }
+  });
+  // The runtime waits for it a little later; until then a failure must not count as unhandled.
+  image.catch(() => {});
   const py = await loader.loadPyodide({
     indexURL,
     _loadSnapshot: image,

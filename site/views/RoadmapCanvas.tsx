@@ -2,7 +2,6 @@
 // viewport), so the step list of a narrow one never fetches it.
 import type { CSSProperties } from "react";
 import { Background, Controls, Handle, Position, ReactFlow, type Edge, type NodeMouseHandler, type NodeProps, type NodeTypes } from "@xyflow/react";
-import "@xyflow/react/dist/style.css";
 import { NODE_HEIGHT, NODE_WIDTH, type TopicGraphNode } from "./graph-layout.ts";
 import { TopicNodeButton } from "./TopicNodeButton.tsx";
 import { useDocumentTheme } from "../workspace/use-document-theme.ts";

@@ -2,6 +2,8 @@
 // list of steps otherwise (and always in the markup built with the site, which knows no viewport, and while
 // the graph's code is on its way).
 import { lazy, Suspense, useEffect, useMemo, useState } from "react";
+// The graph's style sheet comes with the page, so that the graph's arrival restyles nothing else.
+import "@xyflow/react/dist/style.css";
 import type { TopicCounts } from "../engine/index.ts";
 import { ROADMAP_LEVELS, topicEdges, topicNodes, type TopicGraphNode } from "./graph-layout.ts";
 import { TopicNodeButton } from "./TopicNodeButton.tsx";
