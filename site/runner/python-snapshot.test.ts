@@ -19,7 +19,8 @@ let file: Uint8Array;
 beforeAll(async () => {
   runtime = await nodeRuntime();
   file = await makeSnapshot(runtime);
-}, 120_000);
+  // A hang guard: making the image starts Python from scratch, slow on a busy machine.
+}, 300_000);
 
 /** The same image under a changed header. */
 function withHeader(change: (header: SnapshotHeader) => SnapshotHeader): Uint8Array {

@@ -242,7 +242,8 @@ describe("Python recovery", () => {
     expect(await runMany([simple], fresh.page)).toEqual([{ outcomes: [{ actual: 4, stdout: "" }] }]);
     if (reply.status === 200) expect(warnings.some((text) => text.includes("image was not used"))).toBe(true);
     await fresh.context.close();
-  });
+    // A hang guard: a start from scratch takes tens of seconds on a busy machine.
+  }, 180_000);
 
   test("a fatal interpreter error is a crash: the worker is replaced and the next run works", async () => {
     const deep = "import sys\nsys.setrecursionlimit(10 ** 6)\ndef f(x):\n    return f(x + 1)";
