@@ -4,9 +4,9 @@ import { defineConfig } from "astro/config";
 import { build as bundle } from "vite";
 import react from "@astrojs/react";
 import tailwindcss from "@tailwindcss/vite";
-import { nodeRuntime } from "./site/runner/node-host.ts";
+import { makeNodeSnapshot } from "./site/runner/node-host.ts";
 import { PYODIDE_FILES } from "./site/runner/pyodide-files.ts";
-import { makeSnapshot, snapshotName, tableLayout } from "./site/runner/python-snapshot.ts";
+import { snapshotName, tableLayout } from "./site/runner/python-snapshot.ts";
 
 // Copies the Python runtime into the built site; the worker loads it from "/pyodide/" and nothing is fetched at
 // run time. Beside it goes the image of a started interpreter for engines that lay out the runtime's table as
@@ -20,7 +20,7 @@ function pyodideRuntime() {
         const to = new URL("./pyodide/", dir);
         await mkdir(to, { recursive: true });
         for (const name of PYODIDE_FILES) await copyFile(from + name, new URL(name, to));
-        await writeFile(new URL(snapshotName(tableLayout()), to), await makeSnapshot(await nodeRuntime()));
+        await writeFile(new URL(snapshotName(tableLayout()), to), await makeNodeSnapshot());
         await snapshotMakerPage();
       },
     },

@@ -2,6 +2,7 @@
 // fresh V8 context. Used by the module tests and the content check, never by the site.
 import { fileURLToPath } from "node:url";
 import { createContext, runInContext } from "node:vm";
+import { Worker } from "node:worker_threads";
 import type { EvalContext } from "./js-cases.ts";
 import { createPythonRuntime, type Interpreter } from "./python-cases.ts";
 import { startPython, type Runtime } from "./python-snapshot.ts";
@@ -12,6 +13,19 @@ const PYODIDE_DIR = fileURLToPath(new URL("../../node_modules/pyodide/", import.
 export async function nodeRuntime(): Promise<Runtime> {
   const [loader, factory] = await Promise.all([import("pyodide"), import("pyodide/pyodide.asm.mjs")]);
   return { loader, createModule: factory.default, indexURL: PYODIDE_DIR };
+}
+
+/** The image for this Node's engine, made in a thread of its own as the site's build makes it. */
+export function makeNodeSnapshot(): Promise<Uint8Array> {
+  return new Promise((resolve, reject) => {
+    const worker = new Worker(new URL("./node-snapshot-maker.ts", import.meta.url));
+    worker.once("message", (bytes: Uint8Array) => {
+      resolve(bytes);
+      void worker.terminate();
+    });
+    worker.once("error", reject);
+    worker.once("exit", (code) => reject(new Error(`the image maker stopped (status ${code})`)));
+  });
 }
 
 /** A memoised interpreter with the prelude loaded; after a crash, make a new one as the runner does. */

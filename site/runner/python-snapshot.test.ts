@@ -1,7 +1,7 @@
 // The interpreter image: made as the build makes it, restored as the worker restores it, refused when it does
 // not fit, in which case Python starts afresh.
 import { beforeAll, describe, expect, test } from "vitest";
-import { nodeRuntime } from "./node-host.ts";
+import { makeNodeSnapshot, nodeRuntime } from "./node-host.ts";
 import type { RunRequest } from "./protocol.ts";
 import { runPythonCases } from "./python-cases.ts";
 import {
@@ -56,6 +56,30 @@ describe("a restored interpreter", () => {
     const draw = "__import__('random').random()";
     expect(a.runPython(draw)).not.toBe(b.runPython(draw));
   }, 60_000);
+
+  test("reads the live clock, though the image was made with a steady one", async () => {
+    const restored = await restoreSnapshot(runtime, await made);
+    const seconds = restored.runPython("__import__('time').time()") as number;
+    expect(Math.abs(seconds * 1000 - Date.now())).toBeLessThan(60_000);
+  }, 60_000);
+});
+
+// Made as the build makes it, in a thread of its own; shared by the tests that need the build's image.
+let made: Promise<Uint8Array>;
+beforeAll(() => {
+  made = makeNodeSnapshot();
+});
+
+describe("the build's image", () => {
+  test("is the same bytes each time it is made, and restores", async () => {
+    const [first, second] = [await made, await makeNodeSnapshot()];
+    expect(first.length).toBeGreaterThan(1_000_000);
+    expect(Buffer.compare(first, second)).toBe(0);
+    const restored = await restoreSnapshot(runtime, first);
+    expect(await runPythonCases(SOLUTION, restored, () => {})).toEqual({ outcomes: [{ actual: [1, 5], stdout: "" }] });
+    const draw = "__import__('random').random()";
+    expect(restored.runPython(draw)).not.toBe((await restoreSnapshot(runtime, second)).runPython(draw));
+  }, 300_000);
 });
 
 describe("an image that does not fit is refused", () => {

@@ -115,9 +115,48 @@ export function unpackSnapshot(file: Uint8Array): { header: SnapshotHeader; body
 
 export class SnapshotMismatch extends Error {}
 
+/** A byte source that gives the same bytes on every run (xorshift32 from a fixed seed). */
+export function seededFill(): <T extends ArrayBufferView | null>(view: T) => T {
+  let state = 0x9e3779b9;
+  return (view) => {
+    if (!view) return view;
+    const bytes = new Uint8Array(view.buffer, view.byteOffset, view.byteLength);
+    for (let i = 0; i < bytes.length; i++) {
+      state ^= state << 13;
+      state ^= state >>> 17;
+      state ^= state << 5;
+      bytes[i] = state & 0xff;
+    }
+    return view;
+  };
+}
+
+// 2024-01-01T00:00:00Z: the time that the image's files, caches and clocks read.
+const IMAGE_TIME = 1_704_067_200_000;
+
+/**
+ * Until the returned function undoes it, the clocks stand still and the page's entropy source gives fixed bytes.
+ * The image keeps everything that the start drew from them (the hash secret, the allocator's keys, random's
+ * state, file times), so this is what makes two builds write the same image. It changes globals: only for a
+ * context that does nothing else meanwhile (the makers' workers).
+ */
+export function steadyClockAndEntropy(): () => void {
+  const crypto = globalThis.crypto as Crypto & { getRandomValues: unknown };
+  const saved = { now: Date.now, performance: performance.now, random: crypto.getRandomValues };
+  Date.now = () => IMAGE_TIME;
+  performance.now = () => 0;
+  crypto.getRandomValues = seededFill();
+  return () => {
+    Date.now = saved.now;
+    performance.now = saved.performance;
+    crypto.getRandomValues = saved.random;
+  };
+}
+
 /**
  * Starts an interpreter for an image and returns it with the prelude's names ready to use. Everything that
- * makes the process differ from the page that will restore the image is kept the way a page starts it.
+ * makes the process differ from the page that will restore the image is kept the way a page starts it. Two
+ * runs give the same bytes when the caller has made its context steady (`steadyClockAndEntropy`).
  */
 export async function makeSnapshot({ loader, createModule, indexURL }: Runtime): Promise<Uint8Array> {
   let table: Promise<string> | undefined;
