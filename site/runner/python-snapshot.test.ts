@@ -77,8 +77,11 @@ describe("the build's image", () => {
     expect(Buffer.compare(first, second)).toBe(0);
     const restored = await restoreSnapshot(runtime, first);
     expect(await runPythonCases(SOLUTION, restored, () => {})).toEqual({ outcomes: [{ actual: [1, 5], stdout: "" }] });
-    const draw = "__import__('random').random()";
-    expect(restored.runPython(draw)).not.toBe((await restoreSnapshot(runtime, second)).runPython(draw));
+    // The entropy that user code draws is live again: random's generator and the system source alike.
+    const other = await restoreSnapshot(runtime, second);
+    for (const draw of ["__import__('random').random()", "__import__('os').urandom(16).hex()"]) {
+      expect(restored.runPython(draw)).not.toBe(other.runPython(draw));
+    }
   }, 300_000);
 });
 
