@@ -38,8 +38,15 @@ interface Control {
 
 const CONTROLS: Control[] = [
   { path: "/", group: "Difficulty", from: "All", to: "Hard", options: { colorScheme: "light" } },
-  // the workspace's switch shows below 64rem
-  { path: "/problems/two-sum", group: "Show", from: "Problem", to: "Code", options: { colorScheme: "dark", viewport: { width: 800, height: 900 } } },
+  // the workspace's switch shows below 64rem; JavaScript as the run language, since a page that opens in Python
+  // starts its worker once idle, and the runtime's downloads would keep the network from going quiet
+  {
+    path: "/problems/two-sum",
+    group: "Show",
+    from: "Problem",
+    to: "Code",
+    options: { colorScheme: "dark", viewport: { width: 800, height: 900 }, storage: { "quorpel-code:run-language": "javascript" } },
+  },
 ];
 
 const open = (browser: Browser, control: Control, options: TabOptions = {}) =>
