@@ -89,9 +89,8 @@ export async function timedStart(runtime: Runtime, image?: Promise<Uint8Array | 
   const phases: Phases =
     started.from === "snapshot"
       ? {
-          "waiting for the image file": span("start", "image ready"),
-          "image header checks": span("image ready", "load called"),
-          "unpacking the image (wasm and stdlib fetches go on)": span("load called", "module called"),
+          "the image file arrives (overlaps the runtime's fetches)": span("start", "image ready"),
+          "waiting for the image and its checks (wasm and stdlib fetches go on)": span("load called", "module called"),
           "wasm fetch, compile, instantiate": span("module called", "wasm ready"),
           "stdlib fetch (overlaps the wasm)": stdlib,
           "memory set-up": span("wasm ready", "module ready"),

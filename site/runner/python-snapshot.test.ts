@@ -5,6 +5,8 @@ import { makeNodeSnapshot, nodeRuntime } from "./node-host.ts";
 import type { RunRequest } from "./protocol.ts";
 import { runPythonCases } from "./python-cases.ts";
 import {
+  decodeImage,
+  encodeImage,
   makeSnapshot,
   restoreSnapshot,
   SnapshotMismatch,
@@ -85,6 +87,34 @@ describe("the build's image", () => {
   }, 300_000);
 });
 
+function flipped(bytes: Uint8Array, at: number): Uint8Array {
+  const copy = bytes.slice();
+  copy[at]! ^= 1;
+  return copy;
+}
+
+describe("the image's records", () => {
+  const zeros = (n: number) => new Uint8Array(n);
+  const join = (...parts: (Uint8Array | number[])[]) => new Uint8Array(parts.flatMap((part) => [...part]));
+  test.each([
+    ["nothing", new Uint8Array()],
+    ["zeros only", zeros(5000)],
+    ["no zeros", new Uint8Array([1, 2, 3])],
+    ["zeros at both ends and long and short runs between", join(zeros(100), [7], zeros(63), [8], zeros(64), [9, 0, 1], zeros(300))],
+  ])("give back %s", (_, image) => {
+    const body = encodeImage(image);
+    expect(decodeImage(body, image.length)).toEqual(image);
+    expect(body.length).toBeLessThan(image.length / 4 + 64);
+  });
+
+  test("that do not add up to the image's length are refused", () => {
+    const body = encodeImage(join([1], zeros(200), [2]));
+    expect(decodeImage(body, 202)).not.toBeNull();
+    for (const size of [201, 203]) expect(decodeImage(body, size)).toBeNull();
+    expect(decodeImage(body.subarray(0, body.length - 1), 202)).toBeNull();
+  });
+});
+
 describe("an image that does not fit is refused", () => {
   test.each([
     ["another runtime", (h: SnapshotHeader) => ({ ...h, runtime: "0.0.1" }), "made for another runtime"],
@@ -97,6 +127,7 @@ describe("an image that does not fit is refused", () => {
   test.each([
     ["a page", new TextEncoder().encode("<!doctype html><html></html>"), "not a snapshot file"],
     ["a cut file", () => file.subarray(0, file.length / 2), "damaged"],
+    ["a file with one byte changed", () => flipped(file, file.length - 1000), "damaged"],
     ["an empty file", new Uint8Array(), "not a snapshot file"],
   ])("%s", async (_, bytes, reason) => {
     await expect(restoreSnapshot(runtime, typeof bytes === "function" ? bytes() : bytes)).rejects.toThrow(new SnapshotMismatch(reason));

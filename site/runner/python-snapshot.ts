@@ -42,9 +42,13 @@ export interface SnapshotHeader {
   prelude: string;
   /** SHA-256 of the function table's layout when the image was made. */
   table: string;
+  /** The image's length in bytes. */
+  size: number;
+  /** `checkOf` the stored records. */
+  check: number;
 }
 
-const FORMAT = 1;
+const FORMAT = 2;
 const MAGIC = "QPYSNAP1";
 
 /**
@@ -83,15 +87,80 @@ function tableFingerprint(module: RuntimeModule): Promise<string> {
 
 const preludeId = (): Promise<string> => sha256(PYTHON_PRELUDE);
 
-async function transform(bytes: Uint8Array, stream: CompressionStream | DecompressionStream): Promise<Uint8Array> {
-  const body = new Blob([bytes as Uint8Array<ArrayBuffer>]).stream().pipeThrough(stream);
-  return new Uint8Array(await new Response(body).arrayBuffer());
+// The image is mostly runs of zero bytes. Stored as records (zero run, 4 bytes; literal length, 4 bytes; the
+// literal bytes), it unpacks with a few thousand copies; a general decompressor took over a second in a web view.
+const MIN_ZERO_RUN = 64;
+
+/** The image as zero runs and literals. */
+export function encodeImage(image: Uint8Array): Uint8Array {
+  const n = image.length;
+  const records: [zeros: number, from: number, to: number][] = [];
+  let size = 0;
+  for (let at = 0; at < n; ) {
+    let from = at;
+    while (from < n && image[from] === 0) from++;
+    // The literal goes on over short zero runs, up to a long one or the end.
+    let to = from;
+    while (to < n) {
+      if (image[to] !== 0) {
+        to++;
+        continue;
+      }
+      let run = to;
+      while (run < n && image[run] === 0) run++;
+      if (run - to >= MIN_ZERO_RUN || run === n) break;
+      to = run;
+    }
+    records.push([from - at, from, to]);
+    size += 8 + to - from;
+    at = to;
+  }
+  const out = new Uint8Array(size);
+  const view = new DataView(out.buffer);
+  let offset = 0;
+  for (const [zeros, from, to] of records) {
+    view.setUint32(offset, zeros, true);
+    view.setUint32(offset + 4, to - from, true);
+    out.set(image.subarray(from, to), offset + 8);
+    offset += 8 + to - from;
+  }
+  return out;
 }
 
-/** The file: magic, header length (4 bytes, little-endian), header as JSON, then the gzipped image. */
-export async function packSnapshot(header: SnapshotHeader, image: Uint8Array): Promise<Uint8Array> {
-  const head = new TextEncoder().encode(JSON.stringify(header));
-  const body = await transform(image, new CompressionStream("gzip"));
+/** The image back from its records; null when they do not add up to `size` bytes. */
+export function decodeImage(body: Uint8Array, size: number): Uint8Array | null {
+  const out = new Uint8Array(size);
+  const view = new DataView(body.buffer, body.byteOffset, body.byteLength);
+  let at = 0;
+  let to = 0;
+  while (at < body.length) {
+    if (at + 8 > body.length) return null;
+    const zeros = view.getUint32(at, true);
+    const literal = view.getUint32(at + 4, true);
+    at += 8;
+    to += zeros;
+    if (to + literal > size || at + literal > body.length) return null;
+    out.set(body.subarray(at, at + literal), to);
+    at += literal;
+    to += literal;
+  }
+  return to === size ? out : null;
+}
+
+/** A 32-bit check of the stored records (FNV-1a over 32-bit words, then the tail bytes). */
+export function checkOf(bytes: Uint8Array): number {
+  let hash = 0x811c9dc5;
+  const words = Math.floor(bytes.length / 4);
+  const view = new DataView(bytes.buffer, bytes.byteOffset, words * 4);
+  for (let i = 0; i < words; i++) hash = Math.imul(hash ^ view.getUint32(i * 4, true), 0x01000193);
+  for (let i = words * 4; i < bytes.length; i++) hash = Math.imul(hash ^ bytes[i]!, 0x01000193);
+  return hash >>> 0;
+}
+
+/** The file: magic, header length (4 bytes, little-endian), header as JSON, then the image's records. */
+export function packSnapshot(header: Omit<SnapshotHeader, "size" | "check">, image: Uint8Array): Uint8Array {
+  const body = encodeImage(image);
+  const head = new TextEncoder().encode(JSON.stringify({ ...header, size: image.length, check: checkOf(body) }));
   const file = new Uint8Array(MAGIC.length + 4 + head.length + body.length);
   file.set(new TextEncoder().encode(MAGIC));
   new DataView(file.buffer).setUint32(MAGIC.length, head.length, true);
@@ -100,7 +169,7 @@ export async function packSnapshot(header: SnapshotHeader, image: Uint8Array): P
   return file;
 }
 
-/** The header and the compressed image, or a reason why the file is no image of ours. */
+/** The header and the stored records, or a reason why the file is no image of ours. */
 export function unpackSnapshot(file: Uint8Array): { header: SnapshotHeader; body: Uint8Array } | string {
   if (file.length < MAGIC.length + 4 || new TextDecoder().decode(file.subarray(0, MAGIC.length)) !== MAGIC) return "not a snapshot file";
   const length = new DataView(file.buffer, file.byteOffset).getUint32(MAGIC.length, true);
@@ -174,29 +243,35 @@ export async function makeSnapshot({ loader, createModule, indexURL }: Runtime):
   py.runPython(PYTHON_PRELUDE, { filename: "<prelude>" });
   // Loading puts "" first on the path, and loading from the image does it once more.
   py.runPython("__import__('sys').path.remove('')");
-  const header: SnapshotHeader = { format: FORMAT, runtime: loader.version, prelude: await preludeId(), table: await table! };
-  return packSnapshot(header, py.makeMemorySnapshot());
+  return packSnapshot({ format: FORMAT, runtime: loader.version, prelude: await preludeId(), table: await table! }, py.makeMemorySnapshot());
 }
 
-/** An interpreter restored from the file; throws `SnapshotMismatch` when the file does not fit this page. */
-export async function restoreSnapshot({ loader, createModule, indexURL }: Runtime, file: Uint8Array): Promise<PyodideAPI> {
+/** The header and the image of a file that fits this runtime; throws `SnapshotMismatch` when it does not. */
+async function checkedImage(loader: RuntimeLoader, file: Uint8Array): Promise<{ header: SnapshotHeader; image: Uint8Array }> {
   const unpacked = unpackSnapshot(file);
   if (typeof unpacked === "string") throw new SnapshotMismatch(unpacked);
   const { header, body } = unpacked;
   if (header.format !== FORMAT || header.runtime !== loader.version) throw new SnapshotMismatch("made for another runtime");
   if (header.prelude !== (await preludeId())) throw new SnapshotMismatch("made with another prelude");
-  // Unpacked while the runtime fetches its wasm and library, which it starts before it waits for the image.
-  const image = transform(body, new DecompressionStream("gzip")).catch(() => {
-    throw new SnapshotMismatch("damaged");
-  });
-  // The runtime waits for it a little later; until then a failure must not count as unhandled.
-  image.catch(() => {});
+  const image = body.length > 0 && checkOf(body) === header.check ? decodeImage(body, header.size) : null;
+  if (!image) throw new SnapshotMismatch("damaged");
+  return { header, image };
+}
+
+/**
+ * An interpreter restored from the file; throws `SnapshotMismatch` when the file does not fit this page. The
+ * runtime starts fetching its own files at once, while the file may still be on its way and is checked.
+ */
+export async function restoreSnapshot({ loader, createModule, indexURL }: Runtime, file: Uint8Array | Promise<Uint8Array>): Promise<PyodideAPI> {
+  const checked = Promise.resolve(file).then((bytes) => checkedImage(loader, bytes));
+  // The runtime waits for it only after its fetches have started; until then a failure must not count as unhandled.
+  checked.catch(() => {});
   const py = await loader.loadPyodide({
     indexURL,
-    _loadSnapshot: image,
+    _loadSnapshot: checked.then(({ image }) => image),
     createPyodideModule: async (settings) => {
       const module = await createModule(settings);
-      if ((await tableFingerprint(module)) !== header.table) throw new SnapshotMismatch("made for another function table");
+      if ((await tableFingerprint(module)) !== (await checked).header.table) throw new SnapshotMismatch("made for another function table");
       return module;
     },
   });
@@ -220,13 +295,19 @@ export interface StartedPython {
  * afresh. `image` is the file's content, or nothing when there is none.
  */
 export async function startPython(runtime: Runtime, image?: Promise<Uint8Array | undefined>): Promise<StartedPython> {
-  const file = await image?.catch(() => undefined);
   let unused: string | undefined;
-  if (file) {
+  if (image) {
+    let missing = false;
+    const file = image.then(
+      (bytes) => bytes ?? Promise.reject(new SnapshotMismatch("no image")),
+      () => Promise.reject(new SnapshotMismatch("no image")),
+    );
+    file.catch(() => (missing = true));
     try {
       return { py: await restoreSnapshot(runtime, file), from: "snapshot" };
     } catch (error) {
-      unused = messageOf(error);
+      // An image that could not be fetched, or was not there, is not worth a word.
+      if (!missing) unused = messageOf(error);
     }
   }
   const py = await runtime.loader.loadPyodide({ indexURL: runtime.indexURL, createPyodideModule: runtime.createModule });
