@@ -5,6 +5,7 @@ import { makeNodeSnapshot, nodeRuntime } from "./node-host.ts";
 import type { RunRequest } from "./protocol.ts";
 import { runPythonCases } from "./python-cases.ts";
 import {
+  checkOf,
   decodeImage,
   encodeImage,
   makeSnapshot,
@@ -105,6 +106,15 @@ describe("the image's records", () => {
     const body = encodeImage(image);
     expect(decodeImage(body, image.length)).toEqual(image);
     expect(body.length).toBeLessThan(image.length / 4 + 64);
+  });
+
+  test("are checked alike wherever they lie in memory", () => {
+    const body = encodeImage(join([1, 2, 3, 4, 5], zeros(99), [6, 7]));
+    const shifted = new Uint8Array(body.length + 1).subarray(1);
+    shifted.set(body);
+    expect(checkOf(shifted)).toBe(checkOf(body));
+    const unpacked = unpackSnapshot(file);
+    expect(typeof unpacked !== "string" && unpacked.body.byteOffset % 4).toBe(0);
   });
 
   test("that do not add up to the image's length are refused", () => {

@@ -147,12 +147,18 @@ export function decodeImage(body: Uint8Array, size: number): Uint8Array | null {
   return to === size ? out : null;
 }
 
-/** A 32-bit check of the stored records (FNV-1a over 32-bit words, then the tail bytes). */
+/** A 32-bit check of the stored records (FNV-1a over 32-bit little-endian words, then the tail bytes). */
 export function checkOf(bytes: Uint8Array): number {
   let hash = 0x811c9dc5;
   const words = Math.floor(bytes.length / 4);
-  const view = new DataView(bytes.buffer, bytes.byteOffset, words * 4);
-  for (let i = 0; i < words; i++) hash = Math.imul(hash ^ view.getUint32(i * 4, true), 0x01000193);
+  // The file places the records at a multiple of four, so the fast typed view applies on every page we know.
+  if (bytes.byteOffset % 4 === 0 && new Uint8Array(new Uint32Array([1]).buffer)[0] === 1) {
+    const view = new Uint32Array(bytes.buffer, bytes.byteOffset, words);
+    for (let i = 0; i < words; i++) hash = Math.imul(hash ^ view[i]!, 0x01000193);
+  } else {
+    const view = new DataView(bytes.buffer, bytes.byteOffset, words * 4);
+    for (let i = 0; i < words; i++) hash = Math.imul(hash ^ view.getUint32(i * 4, true), 0x01000193);
+  }
   for (let i = words * 4; i < bytes.length; i++) hash = Math.imul(hash ^ bytes[i]!, 0x01000193);
   return hash >>> 0;
 }
@@ -160,7 +166,9 @@ export function checkOf(bytes: Uint8Array): number {
 /** The file: magic, header length (4 bytes, little-endian), header as JSON, then the image's records. */
 export function packSnapshot(header: Omit<SnapshotHeader, "size" | "check">, image: Uint8Array): Uint8Array {
   const body = encodeImage(image);
-  const head = new TextEncoder().encode(JSON.stringify({ ...header, size: image.length, check: checkOf(body) }));
+  const json = JSON.stringify({ ...header, size: image.length, check: checkOf(body) });
+  // Padded with spaces so that the records start at a multiple of four (magic and length take twelve bytes).
+  const head = new TextEncoder().encode(json.padEnd(Math.ceil(json.length / 4) * 4));
   const file = new Uint8Array(MAGIC.length + 4 + head.length + body.length);
   file.set(new TextEncoder().encode(MAGIC));
   new DataView(file.buffer).setUint32(MAGIC.length, head.length, true);
