@@ -3,13 +3,17 @@
 // from the key's event to the next frame after it was handled, measured in the page (median and 90th
 // percentile), in a normal draft (a solution of some thirty lines) and in a 1 MB draft; beside them, one
 // synchronous write of the 1 MB draft to storage. Goal: at most one frame (16 ms) per key in a normal draft.
+// The reference, in the same run: the same editor component alone on an empty page, which also stores every
+// edit (scripts/bench/bare-editor.ts): what typing costs the browser and the editor themselves.
 // Usage: npm run bench:workspace [-- <keys>] [--against main]
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { runnerImport } from "vite";
 import { replaceCode } from "../tests/pages/editor.ts";
 import { buildBaselineSite, type BaselineSite } from "./bench/baseline.ts";
+import { bundleBareEditor } from "./bench/bundle.ts";
 
 const { module: harness } = await runnerImport<typeof import("../tests/pages/harness/index.ts")>(
   new URL("../tests/pages/harness/index.ts", import.meta.url).pathname,
@@ -67,12 +71,26 @@ interface Figures {
   write: number;
 }
 
-async function measure(browser: Browser, origin: string): Promise<Figures> {
+const BARE_PATH = "/bench/bare-editor.html";
+const bareDir = mkdtempSync(join(tmpdir(), "quorpel-bare-editor-"));
+await bundleBareEditor(bareDir);
+const bareScript = readFileSync(join(bareDir, "bare-editor.js"), "utf8");
+rmSync(bareDir, { recursive: true, force: true });
+const BARE_PAGE =
+  '<!doctype html><html><head><meta charset="utf-8"><style>html,body{margin:0;height:100%}#editor{height:100%}</style></head>' +
+  '<body><div id="editor"></div><script type="module" src="/bench/bare-editor.js"></script></body></html>';
+
+async function measure(browser: Browser, origin: string, path: string): Promise<Figures> {
   const context = await browser.newContext({ viewport: { width: 1280, height: 860 } });
   try {
     await context.addInitScript(watchKeys);
+    await context.route(`${origin}/bench/*`, (route) =>
+      route.request().url().endsWith(".js")
+        ? route.fulfill({ contentType: "text/javascript", body: bareScript })
+        : route.fulfill({ contentType: "text/html", body: BARE_PAGE }),
+    );
     const page = await context.newPage();
-    await page.goto(`${origin}/problems/${PROBLEM}`);
+    await page.goto(origin + path);
     await page.locator(".cm-content").waitFor();
     await paste(page, NORMAL);
     await page.waitForTimeout(1_000);
@@ -106,11 +124,13 @@ const ours = await harness.startSiteServer();
 const theirs = baseline ? await harness.startSiteServer(baseline.dist) : undefined;
 try {
   // Alternating, so that both see the same machine.
-  const runs: { name: string; origin: string; figures: Figures[] }[] = [
-    { name: "this checkout", origin: ours.origin, figures: [] },
-    ...(theirs ? [{ name: against!, origin: theirs.origin, figures: [] }] : []),
+  const page = `/problems/${PROBLEM}`;
+  const runs: { name: string; origin: string; path: string; figures: Figures[] }[] = [
+    { name: "this checkout", origin: ours.origin, path: page, figures: [] },
+    ...(theirs ? [{ name: against!, origin: theirs.origin, path: page, figures: [] }] : []),
+    { name: "the editor alone", origin: ours.origin, path: BARE_PATH, figures: [] },
   ];
-  for (let round = 0; round < 2; round++) for (const run of runs) run.figures.push(await measure(browser, run.origin));
+  for (let round = 0; round < 2; round++) for (const run of runs) run.figures.push(await measure(browser, run.origin, run.path));
   const f = (n: number) => `${n.toFixed(1)} ms`.padStart(9);
   console.log(`per key, from its event to the next frame, ${keys} keys twice: median / 90th percentile (goal: a normal draft at most 16 ms)`);
   console.log(`${"".padEnd(22)}${runs.map((run) => run.name.padStart(24)).join("")}`);

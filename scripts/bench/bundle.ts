@@ -1,5 +1,6 @@
-// Bundles the benchmarks' bare worker (python-load-worker.ts) for the browsers, into a folder that the
-// benchmarks serve under "/bench/". Usage: node scripts/bench/bundle.ts <folder>
+// Bundles the benchmarks' bare pieces for the browsers: the bare worker (python-load-worker.ts), which the
+// benchmarks serve under "/bench/", and the bare editor (bare-editor.ts) of the typing benchmark.
+// Usage: node scripts/bench/bundle.ts <folder>   (the worker)
 import { fileURLToPath } from "node:url";
 import { build } from "vite";
 
@@ -13,6 +14,20 @@ export async function bundleBenchWorker(outDir: string): Promise<void> {
       emptyOutDir: true,
       minify: false,
       lib: { entry: fileURLToPath(new URL("./python-load-worker.ts", import.meta.url)), formats: ["es"], fileName: () => "python-load-worker.js" },
+    },
+  });
+}
+
+export async function bundleBareEditor(outDir: string): Promise<void> {
+  await build({
+    configFile: false,
+    logLevel: "warn",
+    publicDir: false,
+    define: { "process.env.NODE_ENV": JSON.stringify("production") },
+    build: {
+      outDir,
+      emptyOutDir: false,
+      lib: { entry: fileURLToPath(new URL("./bare-editor.ts", import.meta.url)), formats: ["es"], fileName: () => "bare-editor.js" },
     },
   });
 }
