@@ -59,7 +59,8 @@
     const start = performance.now();
     runButton().click();
     const verdict = () => [...document.querySelectorAll("span")].find((s) => /^(Accepted|Wrong answer|Runtime error|Error|Time limit exceeded)$/.test(s.textContent));
-    while (!verdict()) await new Promise((resolve) => requestAnimationFrame(resolve));
+    // Polled by timer: animation frames in this window, unfocused under Xvfb, come hundreds of milliseconds late.
+    while (!verdict()) await sleep(5);
     return { ms: performance.now() - start, verdict: verdict().textContent };
   }
 
