@@ -147,12 +147,14 @@ export function decodeImage(body: Uint8Array, size: number): Uint8Array | null {
   return to === size ? out : null;
 }
 
+const LITTLE_ENDIAN = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
+
 /** A 32-bit check of the stored records (FNV-1a over 32-bit little-endian words, then the tail bytes). */
 export function checkOf(bytes: Uint8Array): number {
   let hash = 0x811c9dc5;
   const words = Math.floor(bytes.length / 4);
   // The file places the records at a multiple of four, so the fast typed view applies on every page we know.
-  if (bytes.byteOffset % 4 === 0 && new Uint8Array(new Uint32Array([1]).buffer)[0] === 1) {
+  if (bytes.byteOffset % 4 === 0 && LITTLE_ENDIAN) {
     const view = new Uint32Array(bytes.buffer, bytes.byteOffset, words);
     for (let i = 0; i < words; i++) hash = Math.imul(hash ^ view[i]!, 0x01000193);
   } else {
