@@ -1,7 +1,7 @@
 // The list page's island: every problem of the chosen study list in one table, with a search box and filters.
 // The search text and the filters live in the address (its current entry is replaced, never added to); the
 // study list is the roadmap's shared setting.
-import { useEffect, useId, useMemo, useState, type ReactNode } from "react";
+import { memo, useCallback, useEffect, useId, useMemo, useState, type ReactNode } from "react";
 import {
   DIFFICULTIES,
   EMPTY_PROGRESS,
@@ -17,29 +17,33 @@ import {
   type ListId,
 } from "../engine/index.ts";
 import type { Problem } from "../catalogue/catalogue.ts";
-import { cn } from "../ui/cn.ts";
 import { DIFFICULTY_COLOURS } from "./difficulty-colours.ts";
 import { difficultyFilterOf, statusFilterOf, TOPIC_TABLE, topicFilterOf } from "./filter-values.ts";
 import {
   addressWithFilters,
   baseOrder,
-  buildSearchIndex,
   listMembers,
   matchProblems,
   NO_FILTERS,
   readFilters,
   ROW_CAP,
+  searchIndex,
   type ListFilters,
 } from "./list-filters.ts";
 import { SolvedCheckbox } from "./SolvedCheckbox.tsx";
 import { VideoLinkCell } from "./VideoLinkCell.tsx";
+import { whenIdle } from "../workspace/when-idle.ts";
 
 export interface ProblemTableProps {
   problems: readonly Problem[];
 }
 
+// Joined as plain text rather than through cn: nothing here conflicts, and the class merger's first call costs a
+// long task while the page hydrates on a slow machine.
 const CONTROL =
   "mt-1 h-11 rounded-[var(--radius-control)] border border-[var(--line-strong)] bg-[var(--surface-raised)] px-3 text-sm text-[var(--ink)]";
+// Problems added to the search index per idle moment: a few milliseconds each on a slow machine.
+const INDEX_STEP = 25;
 const PLAY_MARK = "M6.5 5.5a1 1 0 0 1 1.53-.85l7 4.5a1 1 0 0 1 0 1.7l-7 4.5A1 1 0 0 1 6.5 14.5v-9Z";
 
 function Field({ label, id, className, children }: { label: string; id: string; className: string; children: ReactNode }) {
@@ -80,7 +84,7 @@ interface SelectFieldProps {
 function SelectField({ label, id, minWidth, value, options, onChange }: SelectFieldProps) {
   return (
     <Field label={label} id={id} className="max-sm:flex-1">
-      <select id={id} value={value} onChange={(event) => onChange(event.target.value)} className={cn(CONTROL, "w-full", minWidth)}>
+      <select id={id} value={value} onChange={(event) => onChange(event.target.value)} className={`${CONTROL} w-full ${minWidth}`}>
         {options.map((option) => (
           <option key={option.value} value={option.value}>
             {option.label}
@@ -101,6 +105,49 @@ function DifficultyCell({ difficulty }: { difficulty: Difficulty }) {
     </span>
   );
 }
+
+interface ProblemRowProps {
+  problem: Problem;
+  solved: boolean;
+  onToggle: (slug: string, solved: boolean) => void;
+}
+
+// A row of its own lets hydration pause between rows, and a change renders only the rows it touches.
+const ProblemRow = memo(function ProblemRow({ problem, solved, onToggle }: ProblemRowProps) {
+  return (
+    <tr className="border-b border-[var(--line)] last:border-b-0">
+      <td className="w-12 text-center">
+        <SolvedCheckbox
+          look="table"
+          title={problem.title}
+          checked={solved}
+          onChange={(checked) => onToggle(problem.slug, checked)}
+        />
+      </td>
+      <td className="px-2">
+        <a
+          href={`/problems/${problem.slug}`}
+          className="flex min-h-11 items-center font-medium text-[var(--ink)] hover:text-[var(--brand-text)] hover:underline"
+        >
+          {problem.title}
+        </a>
+      </td>
+      <td className="px-2 text-[var(--ink-soft)] max-sm:hidden">{labelOfTopic(problem.topic)}</td>
+      <td className="px-2">
+        <DifficultyCell difficulty={problem.difficulty} />
+      </td>
+      <td className="w-12 text-center">
+        <VideoLinkCell
+          problem={problem}
+          watchLabel={`Watch ${problem.title} video`}
+          size={20}
+          mark={PLAY_MARK}
+          className="mx-auto flex size-11 items-center justify-center text-[var(--ink-soft)] hover:text-[var(--brand-text)]"
+        />
+      </td>
+    </tr>
+  );
+});
 
 export function ProblemTable({ problems }: ProblemTableProps) {
   const progress = useHydratedStore(progressStore, EMPTY_PROGRESS);
@@ -125,7 +172,13 @@ export function ProblemTable({ problems }: ProblemTableProps) {
   }, [addressRead, filters]);
 
   const ordered = useMemo(() => baseOrder(problems), [problems]);
-  const index = useMemo(() => buildSearchIndex(problems), [problems]);
+  const index = useMemo(() => searchIndex(problems), [problems]);
+  useEffect(() => {
+    let cancel = whenIdle(function step() {
+      if (index.fill(INDEX_STEP)) cancel = whenIdle(step);
+    });
+    return () => cancel();
+  }, [index]);
   const members = useMemo(() => listMembers(ordered, list), [ordered, list]);
   const matches = useMemo(() => matchProblems(members, filters, progress, index), [members, filters, progress, index]);
   const solvedAmongMatches = useMemo(() => matches.filter((p) => isSolved(progress, p.slug)).length, [matches, progress]);
@@ -137,6 +190,8 @@ export function ProblemTable({ problems }: ProblemTableProps) {
     setFilters((current) => ({ ...current, ...patch }));
     setShowAll(false);
   };
+
+  const toggle = useCallback((slug: string, solved: boolean) => setNotSaved(saveSolved(slug, solved)), []);
 
   const chooseList = (value: string) => {
     if ((LISTS as readonly string[]).includes(value)) listStore.set(value as ListId);
@@ -153,7 +208,7 @@ export function ProblemTable({ problems }: ProblemTableProps) {
             placeholder="Title or topic"
             value={filters.q}
             onChange={(event) => change({ q: event.target.value })}
-            className={cn(CONTROL, "w-full placeholder:text-[var(--ink-faint)]")}
+            className={`${CONTROL} w-full placeholder:text-[var(--ink-faint)]`}
           />
         </Field>
         <SelectField label="List" id={ids.list} minWidth="min-w-[130px]" value={list} options={LIST_OPTIONS} onChange={chooseList} />
@@ -231,37 +286,7 @@ export function ProblemTable({ problems }: ProblemTableProps) {
             </thead>
             <tbody>
               {rows.map((problem) => (
-                <tr key={problem.slug} className="border-b border-[var(--line)] last:border-b-0">
-                  <td className="w-12 text-center">
-                    <SolvedCheckbox
-                      look="table"
-                      title={problem.title}
-                      checked={isSolved(progress, problem.slug)}
-                      onChange={(checked) => setNotSaved(saveSolved(problem.slug, checked))}
-                    />
-                  </td>
-                  <td className="px-2">
-                    <a
-                      href={`/problems/${problem.slug}`}
-                      className="flex min-h-11 items-center font-medium text-[var(--ink)] hover:text-[var(--brand-text)] hover:underline"
-                    >
-                      {problem.title}
-                    </a>
-                  </td>
-                  <td className="px-2 text-[var(--ink-soft)] max-sm:hidden">{labelOfTopic(problem.topic)}</td>
-                  <td className="px-2">
-                    <DifficultyCell difficulty={problem.difficulty} />
-                  </td>
-                  <td className="w-12 text-center">
-                    <VideoLinkCell
-                      problem={problem}
-                      watchLabel={`Watch ${problem.title} video`}
-                      size={20}
-                      mark={PLAY_MARK}
-                      className="mx-auto flex size-11 items-center justify-center text-[var(--ink-soft)] hover:text-[var(--brand-text)]"
-                    />
-                  </td>
-                </tr>
+                <ProblemRow key={problem.slug} problem={problem} solved={isSolved(progress, problem.slug)} onToggle={toggle} />
               ))}
             </tbody>
           </table>

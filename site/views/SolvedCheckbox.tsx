@@ -2,7 +2,6 @@
 // that fills with the brand colour and shows a check mark when ticked. The list page and the topic panel
 // draw the box in their own sizes.
 import { cva } from "class-variance-authority";
-import { cn } from "../ui/cn.ts";
 
 const box = cva(
   "pointer-events-none flex items-center justify-center transition-colors duration-150 ease-[var(--ease-out-soft)] peer-focus-visible:outline-offset-2 peer-focus-visible:outline-[var(--focus)] peer-focus-visible:outline-solid",
@@ -25,6 +24,8 @@ const MARK = {
   table: { path: "M3.5 8.5L6.5 11.5L12.5 4.5", stroke: 2 },
   panel: { path: "M3.5 8.5 6.5 11.5 12.5 4.5", stroke: 2.5 },
 } as const;
+// Joined as plain text rather than through cn: the list page then never pays for the class merger's first call.
+const TABLE_MARK_MOTION = "transition-[transform,opacity] duration-150 ease-[var(--ease-out-soft)]";
 
 export interface SolvedCheckboxProps {
   title: string;
@@ -56,10 +57,7 @@ export function SolvedCheckbox({ title, checked, onChange, look }: SolvedCheckbo
             strokeWidth={mark.stroke}
             strokeLinecap="round"
             strokeLinejoin="round"
-            className={cn(
-              look === "table" && "transition-[transform,opacity] duration-150 ease-[var(--ease-out-soft)]",
-              look === "table" && (checked ? "scale-100 opacity-100" : "scale-75 opacity-0"),
-            )}
+            className={look === "table" ? `${TABLE_MARK_MOTION} ${checked ? "scale-100 opacity-100" : "scale-75 opacity-0"}` : ""}
           >
             <path d={mark.path} />
           </svg>

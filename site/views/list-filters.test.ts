@@ -1,9 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { PROBLEMS } from "../catalogue/catalogue.ts";
 import { EMPTY_PROGRESS, labelOfTopic, TOPICS, type Progress } from "../engine/index.ts";
-import { addressWithFilters, baseOrder, buildSearchIndex, listMembers, matchProblems, NO_FILTERS, readFilters, type ListFilters } from "./list-filters.ts";
+import { addressWithFilters, baseOrder, listMembers, matchProblems, NO_FILTERS, readFilters, searchIndex, type ListFilters } from "./list-filters.ts";
 
-const INDEX = buildSearchIndex(PROBLEMS);
+const INDEX = searchIndex(PROBLEMS);
 const ORDERED = baseOrder(PROBLEMS);
 const matches = (list: "core150" | "all", filters: Partial<ListFilters>, progress: Progress = EMPTY_PROGRESS) =>
   matchProblems(listMembers(ORDERED, list), { ...NO_FILTERS, ...filters }, progress, INDEX);
@@ -62,6 +62,13 @@ describe("rows", () => {
     const inOrder = found.map((p) => scores.get(p.slug)!);
     expect(inOrder).toEqual([...inOrder].sort((a, b) => b - a));
     expect(matches("all", { q: "  two sum  " })).toEqual(matches("all", { q: "two sum" }));
+  });
+
+  it("answers a search made before the index is full as the full index does", () => {
+    const partial = searchIndex(PROBLEMS);
+    expect(partial.fill(40)).toBe(true);
+    expect(partial.search("graph")).toEqual(INDEX.search("graph"));
+    expect(partial.fill(40)).toBe(false);
   });
 
   it("finds nothing for punctuation alone", () => {

@@ -1,6 +1,6 @@
 // The list page's rules, apart from rendering: the filters as the address carries them, the order of the rows,
 // the search index and which problems match.
-import MiniSearch from "minisearch";
+import MiniSearch, { type SearchResult } from "minisearch";
 import { inList, isSolved, labelOfTopic, type DifficultyFilter, type ListId, type Progress } from "../engine/index.ts";
 import type { Problem } from "../catalogue/catalogue.ts";
 import { difficultyFilterOf, statusFilterOf, TOPIC_ORDER, TOPIC_TABLE, topicFilterOf, type StatusFilter } from "./filter-values.ts";
@@ -67,16 +67,36 @@ interface SearchDocument {
   topicLabel: string;
 }
 
-export type ProblemIndex = MiniSearch<SearchDocument>;
+/**
+ * The search index, filled a few problems at a time: the list fills it while the page is idle, as building it
+ * at once holds up a slow machine. A search made before it is full adds the rest first.
+ */
+export interface ProblemIndex {
+  search(text: string): SearchResult[];
+  /** Adds up to `count` more problems; whether any are still missing. */
+  fill(count: number): boolean;
+}
 
-export function buildSearchIndex(problems: readonly Problem[]): ProblemIndex {
+export function searchIndex(problems: readonly Problem[]): ProblemIndex {
   const index = new MiniSearch<SearchDocument>({
     fields: ["title", "topicLabel"],
     idField: "slug",
     searchOptions: { prefix: true, fuzzy: 0.2 },
   });
-  index.addAll(problems.map((p) => ({ slug: p.slug, title: p.title, topicLabel: labelOfTopic(p.topic) })));
-  return index;
+  let added = 0;
+  const fill = (count: number) => {
+    const end = Math.min(problems.length, added + count);
+    index.addAll(problems.slice(added, end).map((p) => ({ slug: p.slug, title: p.title, topicLabel: labelOfTopic(p.topic) })));
+    added = end;
+    return added < problems.length;
+  };
+  return {
+    fill,
+    search(text) {
+      fill(problems.length);
+      return index.search(text);
+    },
+  };
 }
 
 /** The problems that pass the search and the filters: by score with a search text, else in the given order. */
