@@ -83,8 +83,6 @@ async function centre(page: Page, name: string) {
 async function openSwitch(browser: Browser, origin: string) {
   const tab = await harness.openTab(browser, origin + PROBLEM, { viewport: { width: 800, height: 900 } });
   await tab.page.waitForLoadState("networkidle");
-  // the lens starts at the pointer's first contact with the control
-  await tab.page.getByRole("radiogroup", { name: "Show" }).hover();
   await tab.page.waitForTimeout(500);
   await installRecorder(tab.page);
   return tab;

@@ -1,9 +1,8 @@
 // The glass lens's place in a segmented control: the shared style element and the lens's own canvas, both part
-// of the server markup. The glass engine loads and starts at the pointer's first contact with the control (it
-// draws only for pointer changes), so the page's first work never pays for it; until it draws into the canvas
-// (and wherever it cannot), the control shows its plain CSS highlight.
+// of the server markup. The glass engine loads after hydration, off the page's first work; until it draws into
+// the canvas (and wherever it cannot), the control shows its plain CSS highlight.
 import { useEffect, useLayoutEffect, useRef } from "react";
-import type { EarlyPointer, LensHandle } from "./glass/lens.ts";
+import type { LensHandle } from "./glass/lens.ts";
 
 // Hosts are matched with no specificity so that a utility on the host can still move it.
 const GLASS_STYLE =
@@ -20,68 +19,17 @@ export function LensOverlay({ value }: LensOverlayProps) {
   const shown = useRef(value);
 
   useEffect(() => {
-    const element = canvas.current;
-    const host = element?.parentElement;
-    if (!element || !host) return;
-    // Set before any touch: the browser reads it when a touch begins, and a first touch is what starts the lens.
-    const touchAction = host.style.touchAction;
-    host.style.touchAction = "pan-y";
     let gone = false;
-    let loading = false;
-    // What the pointer does while the engine loads, handed over so that a press already held still gets its lens.
-    const early: EarlyPointer = { down: null, downAt: 0, last: null };
-    const onPressMove = (event: PointerEvent) => {
-      if (event.pointerId === early.down?.pointerId) early.last = event;
-    };
-    const onPressEnd = (event: PointerEvent) => {
-      if (event.pointerId !== early.down?.pointerId) return;
-      early.down = null;
-      unlistenWindow();
-    };
-    const unlistenWindow = () => {
-      window.removeEventListener("pointermove", onPressMove);
-      window.removeEventListener("pointerup", onPressEnd);
-      window.removeEventListener("pointercancel", onPressEnd);
-    };
-    const unlisten = () => {
-      host.removeEventListener("pointerover", onContact);
-      host.removeEventListener("pointerdown", onContact);
-      unlistenWindow();
-    };
-    const onContact = (event: PointerEvent) => {
-      early.last = event;
-      if (event.type === "pointerdown" && event.button === 0 && !early.down) {
-        early.down = event;
-        early.downAt = performance.now();
-        window.addEventListener("pointermove", onPressMove, { passive: true });
-        window.addEventListener("pointerup", onPressEnd, { passive: true });
-        window.addEventListener("pointercancel", onPressEnd, { passive: true });
-      }
-      if (loading) return;
-      loading = true;
-      import("./glass/lens.ts")
-        .then(({ startLens }) => {
-          if (gone) return;
-          unlisten();
-          lens.current = startLens(element, early);
-          // Without a lens the control pans like any other element.
-          if (!lens.current) host.style.touchAction = touchAction;
-        })
-        // Without the engine the CSS highlight carries the control alone.
-        .catch(() => {
-          if (gone) return;
-          unlisten();
-          host.style.touchAction = touchAction;
-        });
-    };
-    host.addEventListener("pointerover", onContact, { passive: true });
-    host.addEventListener("pointerdown", onContact, { passive: true });
+    import("./glass/lens.ts")
+      .then(({ startLens }) => {
+        if (!gone && canvas.current) lens.current = startLens(canvas.current);
+      })
+      // Without the engine the CSS highlight carries the control alone.
+      .catch(() => {});
     return () => {
       gone = true;
-      unlisten();
       lens.current?.stop();
       lens.current = null;
-      host.style.touchAction = touchAction;
     };
   }, []);
 

@@ -55,25 +55,9 @@ const open = (browser: Browser, control: Control, options: TabOptions = {}) =>
 const hostOf = (control: Control) => `[role="radiogroup"][aria-label="${control.group}"]`;
 const option = (page: Page, name: string) => page.getByRole("radio", { name, exact: true });
 
-const LENS_CHUNK = /\/lens\.[\w-]+\.js$/;
-
-/** The lens's own script, once the page has fetched it. */
-const lensChunk = (page: Page) =>
-  page.evaluate((pattern) => performance.getEntriesByType("resource").find((entry) => new RegExp(pattern).test(entry.name))?.name ?? null, LENS_CHUNK.source);
-
-const fetchedLens = (page: Page) =>
-  page.waitForFunction((pattern) => performance.getEntriesByType("resource").some((entry) => new RegExp(pattern).test(entry.name)), LENS_CHUNK.source);
-
-/**
- * Moves the pointer onto the control, which starts its lens, and waits until the lens has started and the control
- * has been seen on screen.
- */
+/** Waits until the lens has started on the control and the control has been seen on screen. */
 async function lensReady(page: Page, control: Control) {
   await page.waitForFunction((host) => (document.querySelector(host) as HTMLElement | null)?.style.touchAction === "pan-y", hostOf(control));
-  await page.locator(hostOf(control)).hover();
-  await fetchedLens(page);
-  // the same module as the control's: settled once the control's own import has started the lens
-  await page.evaluate(`import(${JSON.stringify(await lensChunk(page))}).then(() => undefined)`);
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 }
 
@@ -302,56 +286,6 @@ describe.each(CONTROLS)("the lens on $group", (control) => {
     await page.waitForTimeout(300);
     const after = await look(page, control);
     expect(after).toMatchObject({ seen: false, moving: false, lensPixels: 0, highlightOpacity: "1" });
-  });
-});
-
-describe("the lens's start", () => {
-  const control = CONTROLS[0];
-
-  it("loads nothing of the lens until the pointer first comes onto the control", async () => {
-    const tab = await open(withGl, control);
-    await tab.page.waitForLoadState("networkidle");
-    await tab.page.waitForTimeout(300);
-    expect(await lensChunk(tab.page)).toBeNull();
-    await lensReady(tab.page, control);
-    await tab.close();
-  });
-
-  it("leaves a tap made while the lens loads to the CSS highlight, and lifts the lens under a press held meanwhile", async () => {
-    const tab = await open(withGl, control);
-    const page = tab.page;
-    await page.waitForLoadState("networkidle");
-    await instrument(page, control);
-    // the lens's script is held back until the test lets it through, as on a slow machine
-    let release!: () => void;
-    const released = new Promise<void>((done) => (release = done));
-    await tab.context.route(LENS_CHUNK, async (route) => {
-      await released;
-      await route.continue();
-    });
-
-    // a tap before the lens has started selects as a control without a lens does: the highlight moves alone
-    await option(page, control.to).click();
-    await waitFor(page, control, (l) => l.checked[0] === control.to);
-    await page.waitForTimeout(200);
-    expect(await look(page, control)).toMatchObject({ seen: false, moving: false, lensPixels: 0, highlightOpacity: "1" });
-
-    // pressed on another option and held past the hold time, then the lens arrives: it lifts under the pointer
-    await pressAt(page, control.from);
-    await page.waitForTimeout(200);
-    expect(await lensChunk(page)).toBeNull();
-    release();
-    await waitFor(page, control, (l) => l.moving && l.lensPixels > 0 && l.highlightOpacity === "0");
-    expect((await look(page, control)).lensX).toBeCloseTo(await centreX(page, control.from), -1);
-
-    // released without a drag: the click selects the option and the lens settles onto it
-    await page.mouse.up();
-    await waitFor(page, control, (l) => !l.moving && l.lensPixels === 0 && l.checked[0] === control.from);
-    expect((await look(page, control)).highlightOpacity).toBe("1");
-
-    // and the next click glides
-    await clickAndSettle(page, control, control.to);
-    await tab.close();
   });
 });
 

@@ -10,8 +10,6 @@ import unittest
 from harness import REPO, App, NAMES, XInput, wait_until
 
 ORIGIN = NAMES["appOrigin"]
-# The lens's module as the site names it (its file name carries a hash of its content).
-LENS_MODULE = "/_astro/" + next(f for f in os.listdir(os.path.join(REPO, "dist", "_astro")) if f.startswith("lens.") and f.endswith(".js"))
 SHOTS = os.path.join(REPO, "test-results", "glass")
 
 # (path, group name, selected option at load, another option, window width: the workspace's switch shows
@@ -106,12 +104,7 @@ class Control:
         self.app.navigate(ORIGIN + self.path)
         if lens:
             wait_until(lambda: self.app.script(f"return document.querySelector({json.dumps(host_of(self.group))})"
-                                               "?.style.touchAction === 'pan-y'"), what="the control")
-            # The lens starts at the pointer's first contact with its control: the pointer comes onto the
-            # control, and the lens's own module, once settled, means the control's import has started it.
-            with XInput() as x:
-                x.move(*self.app.screen_point(host_of(self.group)))
-            self.app.script_async("import(arguments[0]).then(() => arguments[1](true))", LENS_MODULE)
+                                               "?.style.touchAction === 'pan-y'"), what="the lens")
             # The web view's first frames after start-up take a moment; the lens's visibility comes with them.
             self.app.script_async("requestAnimationFrame(() => requestAnimationFrame(() => arguments[0](true)))")
         else:

@@ -30,27 +30,13 @@ export interface LensHandle {
   stop(): void;
 }
 
-/** What the pointer did on the host before the lens started. */
-export interface EarlyPointer {
-  /** A primary press on the host that is still held, and when it was seen (the page's clock, ms). */
-  down: PointerEvent | null;
-  downAt: number;
-  /** The pointer's last event on the host, or the held press's last move anywhere. */
-  last: PointerEvent | null;
-}
-
-/**
- * Starts the lens over the canvas's parent (the host); null when the page cannot draw one. A press already held
- * is taken over as if it had just been seen, its hold counted from when it began.
- */
-export function startLens(canvas: HTMLCanvasElement, early: EarlyPointer | null = null): LensHandle | null {
+/** Starts the lens over the canvas's parent (the host); null when the page cannot draw one. */
+export function startLens(canvas: HTMLCanvasElement): LensHandle | null {
   const host = canvas.parentElement;
   const ctx = canvas.getContext("2d");
   const renderer = host && ctx ? getGlassRenderer() : null;
   if (!host || !ctx || !renderer) return null;
-  const lens = new Lens(canvas, ctx, host, renderer);
-  if (early) lens.catchUp(early);
-  return lens;
+  return new Lens(canvas, ctx, host, renderer);
 }
 
 const spring = (x = 0): SpringState => ({ x, v: 0 });
@@ -93,6 +79,7 @@ class Lens implements LensHandle {
   private mTop = 0;
   private mBottom = 0;
   private stopped = false;
+  private readonly touchAction: string;
   private readonly intersection: IntersectionObserver;
   private readonly resize: ResizeObserver;
   private readonly client: LensClient;
@@ -175,6 +162,8 @@ class Lens implements LensHandle {
     this.updateTarget(false);
     host.addEventListener("pointerdown", this.onPointerDown);
     host.addEventListener("keydown", this.onKeyDown, true);
+    this.touchAction = host.style.touchAction;
+    host.style.touchAction = "pan-y";
     this.intersection = new IntersectionObserver((entries) => {
       this.client.visible = entries[entries.length - 1].isIntersecting;
     });
@@ -204,6 +193,7 @@ class Lens implements LensHandle {
     clearTimeout(this.labelTimer);
     this.fade?.cancel();
     this.fade = null;
+    this.host.style.touchAction = this.touchAction;
     this.host.removeAttribute("data-glass-moving");
     this.host.removeAttribute("data-glass-traveling");
   }
@@ -369,19 +359,7 @@ class Lens implements LensHandle {
     this.keyboard = true;
   };
 
-  catchUp({ down, downAt, last }: EarlyPointer) {
-    this.renderer.catchUp(down, last);
-    if (!down) return;
-    // The press is on the host, so the host is on screen; the observer has not reported yet.
-    this.client.visible = true;
-    this.pressed(down, performance.now() - downAt);
-    if (last) this.onPointerMove(last);
-  }
-
-  private readonly onPointerDown = (event: PointerEvent) => this.pressed(event, 0);
-
-  /** A press on the host, seen `late` ms after it began. */
-  private pressed(event: PointerEvent, late: number) {
+  private readonly onPointerDown = (event: PointerEvent) => {
     this.keyboard = false;
     if (event.button !== 0 || this.pointerId !== -1 || this.reduced.matches || !this.target || !this.client.visible) return;
     const option = event.target instanceof Element ? event.target.closest(OPTION) : null;
@@ -394,14 +372,13 @@ class Lens implements LensHandle {
     const hostRect = this.host.getBoundingClientRect();
     this.pressX = event.clientX - hostRect.left;
     this.pressY = event.clientY - hostRect.top;
-    if (!this.active && !this.isSelected(option) && !option.matches(DISABLED))
-      this.holdTimer = window.setTimeout(this.liftUnderPointer, Math.max(0, HOLD_MS - late));
+    if (!this.active && !this.isSelected(option) && !option.matches(DISABLED)) this.holdTimer = window.setTimeout(this.liftUnderPointer, HOLD_MS);
     else this.liftLens();
     window.addEventListener("pointermove", this.onPointerMove);
     window.addEventListener("pointerup", this.onRelease);
     window.addEventListener("pointercancel", this.onRelease);
     this.renderer.wake();
-  }
+  };
 
   private readonly liftUnderPointer = () => {
     clearTimeout(this.holdTimer);

@@ -716,52 +716,24 @@ export class GlassRenderer {
 
   // --- Listeners -----------------------------------------------------------------------------------------------
 
-  /** Pointer events from before the renderer was made (a press still held, the pointer's last event): seen late. */
-  catchUp(down: PointerEvent | null, last: PointerEvent | null) {
-    if (down) this.onPress(down);
-    if (!last) return;
-    this.onCursor(last);
-    this.onPressMove(last);
-  }
-
-  private readonly onCursor = (event: PointerEvent) => {
-    if (event.pointerType !== "mouse") return;
-    const cursor = this.cursor;
-    cursor.x = event.clientX;
-    cursor.y = event.clientY;
-    cursor.active = true;
-    cursor.moved = true;
-    this.wake();
-  };
-
-  private readonly onPress = (event: PointerEvent) => {
-    if (event.button !== 0) return;
-    const press = this.press;
-    press.x = event.clientX;
-    press.y = event.clientY;
-    press.element = event.target instanceof Element ? event.target : null;
-    press.id = event.pointerId;
-    this.cursor.moved = true;
-    this.wake();
-  };
-
-  private readonly onPressMove = (event: PointerEvent) => {
-    const press = this.press;
-    if (event.pointerId !== press.id) return;
-    press.x = event.clientX;
-    press.y = event.clientY;
-    press.element = event.target instanceof Element ? event.target : null;
-    this.cursor.moved = true;
-    this.wake();
-  };
-
   private listen() {
     const passive = { passive: true };
     const capture = { capture: true, passive: true };
     const cursor = this.cursor;
     const press = this.press;
 
-    window.addEventListener("pointermove", this.onCursor, passive);
+    window.addEventListener(
+      "pointermove",
+      (event) => {
+        if (event.pointerType !== "mouse") return;
+        cursor.x = event.clientX;
+        cursor.y = event.clientY;
+        cursor.active = true;
+        cursor.moved = true;
+        this.wake();
+      },
+      passive,
+    );
     document.documentElement.addEventListener(
       "pointerleave",
       () => {
@@ -772,8 +744,31 @@ export class GlassRenderer {
       passive,
     );
 
-    window.addEventListener("pointerdown", this.onPress, capture);
-    window.addEventListener("pointermove", this.onPressMove, capture);
+    window.addEventListener(
+      "pointerdown",
+      (event) => {
+        if (event.button !== 0) return;
+        press.x = event.clientX;
+        press.y = event.clientY;
+        press.element = event.target instanceof Element ? event.target : null;
+        press.id = event.pointerId;
+        cursor.moved = true;
+        this.wake();
+      },
+      capture,
+    );
+    window.addEventListener(
+      "pointermove",
+      (event) => {
+        if (event.pointerId !== press.id) return;
+        press.x = event.clientX;
+        press.y = event.clientY;
+        press.element = event.target instanceof Element ? event.target : null;
+        cursor.moved = true;
+        this.wake();
+      },
+      capture,
+    );
     const release = (event: PointerEvent) => {
       if (event.pointerId !== press.id) return;
       press.id = -1;
