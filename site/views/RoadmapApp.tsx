@@ -1,7 +1,7 @@
 // The roadmap page's island: the topics of the chosen list and difficulty, the overall progress beside them,
 // the toolbar's four progress actions and the panel of one topic. It holds view state only; progress, list
 // and difficulty live in the engine's stores, so other islands and other windows follow every change.
-import { useCallback, useEffect, useMemo, useRef, useState, type ChangeEvent } from "react";
+import { startTransition, useCallback, useEffect, useMemo, useRef, useState, type ChangeEvent } from "react";
 import { Download, Shuffle, Trash, Upload } from "lucide-react";
 import {
   computeStreaks,
@@ -67,16 +67,20 @@ export function RoadmapApp({ problems }: RoadmapAppProps) {
   const [panelNotice, setPanelNotice] = useState<string>();
   const fileInput = useRef<HTMLInputElement>(null);
 
+  // What the built page could not know, shown right after hydration. A transition renders the island again in
+  // slices that yield to the user, where a plain update would render all of it in one long task.
   useEffect(() => {
-    try {
-      if (progressStore.keepUnreadable()) setUnreadable(PROGRESS_KEPT_ASIDE);
-    } catch {
-      setUnreadable(PROGRESS_NOT_KEPT_ASIDE);
-    }
-    setToday(dayOf(new Date()));
-    // Any text opens a panel; one that names no topic shows an empty panel headed by the text itself.
-    const topic = new URLSearchParams(window.location.search).get("topic");
-    if (topic) setSelected(topic);
+    startTransition(() => {
+      try {
+        if (progressStore.keepUnreadable()) setUnreadable(PROGRESS_KEPT_ASIDE);
+      } catch {
+        setUnreadable(PROGRESS_NOT_KEPT_ASIDE);
+      }
+      setToday(dayOf(new Date()));
+      // Any text opens a panel; one that names no topic shows an empty panel headed by the text itself.
+      const topic = new URLSearchParams(window.location.search).get("topic");
+      if (topic) setSelected(topic);
+    });
   }, []);
 
   const filtered = useMemo(() => filterByDifficulty(problems, difficulty), [problems, difficulty]);

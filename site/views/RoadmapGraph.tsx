@@ -1,7 +1,7 @@
 // The roadmap's topics in prerequisite order: a pannable graph where the viewport is wide enough, a numbered
 // list of steps otherwise (and always in the markup built with the site, which knows no viewport, and while
 // the graph's code is on its way).
-import { lazy, Suspense, useEffect, useMemo, useState } from "react";
+import { lazy, startTransition, Suspense, useEffect, useMemo, useState } from "react";
 // The graph's style sheet comes with the page, so that the graph's arrival restyles nothing else.
 import "@xyflow/react/dist/style.css";
 import type { TopicCounts } from "../engine/index.ts";
@@ -23,7 +23,8 @@ function useWide(): boolean {
   useEffect(() => {
     const query = window.matchMedia(WIDE_QUERY);
     const follow = () => setWide(query.matches);
-    follow();
+    // The first answer arrives with hydration: rendered in slices, like the rest of the page's catching up.
+    startTransition(follow);
     query.addEventListener("change", follow);
     return () => query.removeEventListener("change", follow);
   }, []);
