@@ -170,16 +170,25 @@ class LensInTheApp(unittest.TestCase):
                 try:
                     self.check_control(row, check)
                 except AssertionError as e:
-                    # Under Xvfb, WebGL is drawn by Mesa's software rasterizer, which now and then faults in the
-                    # web view's compositor thread (swrast_dri.so in the kernel log), outside this program. One
-                    # fresh app per run may take the control again; a second loss fails the test.
-                    if WEB_PROCESS_LOST not in str(e) or LensInTheApp.restarted:
+                    # Under Xvfb the web view's process now and then dies outside this program: Mesa's software
+                    # rasterizer faults in its compositor thread (swrast_dri.so in the kernel log), or WebKit
+                    # stops on one of its own checks. One fresh app per run may take the control again; a second
+                    # loss fails the test. The driver does not always say the process is gone (a call cut off by
+                    # the crash gets "unknown error"), so a view that no longer runs a trivial script is lost too.
+                    lost = WEB_PROCESS_LOST in str(e) or not self.view_answers()
+                    if not lost or LensInTheApp.restarted:
                         raise
                     LensInTheApp.restarted = True
                     print(f"web process lost ({e}); {row[1]} again in a fresh app", file=sys.stderr)
                     LensInTheApp.app.close()
                     LensInTheApp.app = App().start()
                     self.check_control(row, check)
+
+    def view_answers(self):
+        try:
+            return self.app.script("return 1") == 1
+        except AssertionError:
+            return False
 
     def check_control(self, row, check):
         control = Control(self.app, *row)
