@@ -1,6 +1,7 @@
 // The frame's module script, run once on every page after the document is parsed.
 import appNames from "../../app-names.json";
 import { nextTheme, THEME_ATTRIBUTE, THEME_KEY } from "./theme";
+import { whenQuiet } from "./when-idle";
 
 export function themeToggle(doc: Document = document): void {
   const button = doc.getElementById("theme-toggle");
@@ -33,4 +34,17 @@ export function routeExternalLinks(win: Window = window): void {
     const { openUrl } = await import("./open-url");
     await openUrl(link.href);
   });
+}
+
+// Half a second without work means the page's own start (islands, their lazy parts) is over.
+const RIM_QUIET_MS = 500;
+const RIM_LATEST_MS = 5_000;
+
+/**
+ * The support pill's rim starts turning once the page has started: each of its frames repaints the page, and while
+ * the page's scripts were still starting, those frames took a good part of the main thread.
+ */
+export function turnSupportRim(doc: Document = document): void {
+  const menu = doc.querySelector("[data-support]");
+  if (menu) whenQuiet(() => menu.setAttribute("data-turning", ""), RIM_QUIET_MS, RIM_LATEST_MS);
 }

@@ -32,7 +32,7 @@ import {
 } from "./list-filters.ts";
 import { SolvedCheckbox } from "./SolvedCheckbox.tsx";
 import { VideoLinkCell } from "./VideoLinkCell.tsx";
-import { whenIdle } from "../workspace/when-idle.ts";
+import { whenIdle } from "../frame/when-idle.ts";
 
 export interface ProblemTableProps {
   problems: readonly Problem[];

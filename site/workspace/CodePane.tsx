@@ -22,7 +22,7 @@ import { CaseTabs, LabeledValue, OutputBlock, showReturned, showValue } from "./
 import { runUnavailableReason } from "./run-availability.ts";
 import { defaultCode } from "./starter-code.ts";
 import { useDocumentTheme } from "./use-document-theme.ts";
-import { whenIdle } from "./when-idle.ts";
+import { whenIdle } from "../frame/when-idle.ts";
 import { firstFailingCase, isAcceptedRun, verdictOf } from "./verdict.ts";
 
 export const RUN_TIMEOUT_MS = 10_000;

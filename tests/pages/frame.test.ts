@@ -175,6 +175,23 @@ describe("support menu", () => {
   });
 });
 
+describe("support rim", () => {
+  it("stands at the start of its turn until the page is idle, then turns", async () => {
+    const tab = await site.open("/");
+    const rim = () => {
+      const style = getComputedStyle(document.querySelector(".support__pill")!, "::before");
+      return `${style.animationName} ${style.animationPlayState}`;
+    };
+    // Read again on a reload, when the document has been parsed and its scripts have run.
+    await tab.context.addInitScript(`document.addEventListener("DOMContentLoaded", () => { window.rimAtStart = (${rim})(); })`);
+    await tab.page.reload();
+    expect(await tab.page.evaluate("window.rimAtStart")).toBe("support-turn paused");
+    await tab.page.waitForSelector("[data-support][data-turning]", { state: "attached" });
+    expect(await tab.page.evaluate(rim)).toBe("support-turn running");
+    await tab.close();
+  });
+});
+
 describe("reduced motion", () => {
   it("stops the rim and any endless animation", async () => {
     const tab = await site.open("/", { reducedMotion: "reduce" });
