@@ -3,6 +3,8 @@
 // from the key's event to the next frame after it was handled, measured in the page (median and 90th
 // percentile), in a normal draft (a solution of some thirty lines) and in a 1 MB draft; beside them, one
 // synchronous write of the 1 MB draft to storage. Goal: at most one frame (16 ms) per key in a normal draft.
+// The normal draft is typed twice: a second after it is pasted, when a page that opens in Python is still
+// starting Python in its worker, and again once the page has been open for ten seconds and that is over.
 // The reference, in the same run: the same editor component alone on an empty page, which also stores every
 // edit (scripts/bench/bare-editor.ts): what typing costs the browser and the editor themselves.
 // Usage: npm run bench:workspace [-- <keys>] [--against main]
@@ -27,6 +29,7 @@ const BIG = ("# " + "x".repeat(98) + "\n").repeat(10_000);
 const NORMAL = readFileSync(join(harness.ROOT, "content/problems", PROBLEM, "solutions/python.py"), "utf8").repeat(4);
 // The editor parses a pasted megabyte in the background; typing is measured once that has settled.
 const SETTLE_MS = 5_000;
+const LATER_MS = 10_000;
 
 const sorted = (values: number[]) => [...values].sort((a, b) => a - b);
 const median = (values: number[]) => sorted(values)[Math.floor(values.length / 2)]!;
@@ -67,6 +70,7 @@ async function typing(page: Page): Promise<number[]> {
 
 interface Figures {
   normal: number[];
+  later: number[];
   big: number[];
   write: number;
 }
@@ -95,6 +99,8 @@ async function measure(browser: Browser, origin: string, path: string): Promise<
     await paste(page, NORMAL);
     await page.waitForTimeout(1_000);
     const normal = await typing(page);
+    await page.waitForTimeout(Math.max(0, LATER_MS - (await page.evaluate(() => performance.now()))));
+    const later = await typing(page);
     await paste(page, BIG);
     await page.waitForTimeout(SETTLE_MS);
     const big = await typing(page);
@@ -108,7 +114,7 @@ async function measure(browser: Browser, origin: string, path: string): Promise<
       localStorage.removeItem("bench:draft");
       return times.sort((a, b) => a - b)[4]!;
     }, BIG);
-    return { normal, big, write };
+    return { normal, later, big, write };
   } finally {
     await context.close();
   }
@@ -137,6 +143,7 @@ try {
   const row = (label: string, pick: (fig: Figures) => number[]) =>
     console.log(`${label.padEnd(22)}${runs.map((run) => { const all = run.figures.flatMap(pick); return `${f(median(all))} /${f(p90(all))}`.padStart(24); }).join("")}`);
   row("a normal draft", (fig) => fig.normal);
+  row("the same, 10 s in", (fig) => fig.later);
   row("a 1 MB draft", (fig) => fig.big);
   console.log(`${"one write of 1 MB".padEnd(22)}${runs.map((run) => f(median(run.figures.map((fig) => fig.write))).padStart(24)).join("")}`);
 } finally {
