@@ -3,10 +3,20 @@
 const IDLE_TIMEOUT_MS = 3_000;
 const PAUSE_AFTER_LOAD_MS = 100;
 
+// Calls `start` once the page has loaded; the returned function stops waiting if the load has not come yet.
+function afterLoad(start: () => void): () => void {
+  if (document.readyState === "complete") {
+    start();
+    return () => {};
+  }
+  window.addEventListener("load", start, { once: true });
+  return () => window.removeEventListener("load", start);
+}
+
 /** Schedules `run`; the returned function cancels it if it has not run yet. */
 export function whenIdle(run: () => void): () => void {
   let cancel = (): void => {};
-  const schedule = () => {
+  const stopWaiting = afterLoad(() => {
     if (typeof requestIdleCallback === "function") {
       const handle = requestIdleCallback(run, { timeout: IDLE_TIMEOUT_MS });
       cancel = () => cancelIdleCallback(handle);
@@ -14,14 +24,9 @@ export function whenIdle(run: () => void): () => void {
       const handle = setTimeout(run, PAUSE_AFTER_LOAD_MS);
       cancel = () => clearTimeout(handle);
     }
-  };
-  if (document.readyState === "complete") {
-    schedule();
-    return () => cancel();
-  }
-  window.addEventListener("load", schedule, { once: true });
+  });
   return () => {
-    window.removeEventListener("load", schedule);
+    stopWaiting();
     cancel();
   };
 }
@@ -40,14 +45,17 @@ export function whenQuiet(run: () => void, quietMs: number, latestMs: number): (
   let handle = 0;
   let deadlineTimer: ReturnType<typeof setTimeout> | undefined;
   let done = false;
-  const finish = () => {
-    if (done) return;
+  const stop = () => {
     done = true;
     cancelIdleCallback(handle);
     clearTimeout(deadlineTimer);
+  };
+  const finish = () => {
+    if (done) return;
+    stop();
     run();
   };
-  const watch = () => {
+  const stopWaiting = afterLoad(() => {
     let quietSince = performance.now();
     let previous = quietSince;
     const check = (deadline: IdleDeadline) => {
@@ -59,14 +67,9 @@ export function whenQuiet(run: () => void, quietMs: number, latestMs: number): (
     };
     handle = requestIdleCallback(check);
     deadlineTimer = setTimeout(finish, latestMs);
+  });
+  return () => {
+    stopWaiting();
+    stop();
   };
-  const cancel = () => {
-    done = true;
-    window.removeEventListener("load", watch);
-    cancelIdleCallback(handle);
-    clearTimeout(deadlineTimer);
-  };
-  if (document.readyState === "complete") watch();
-  else window.addEventListener("load", watch, { once: true });
-  return cancel;
 }
