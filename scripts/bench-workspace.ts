@@ -5,8 +5,10 @@
 // synchronous write of the 1 MB draft to storage. Goal: at most one frame (16 ms) per key in a normal draft.
 // The normal draft is typed twice: a second after it is pasted, when a page that opens in Python is still
 // starting Python in its worker, and again once the page has been open for ten seconds and that is over.
-// The reference, in the same run: the same editor component alone on an empty page, which also stores every
-// edit (scripts/bench/bare-editor.ts): what typing costs the browser and the editor themselves.
+// The references, in the same run: the same editor component alone on an empty page, which also stores every
+// edit (scripts/bench/bare-editor.ts): what typing costs the browser and the editor themselves; and a plain text
+// box that stores every edit: what any key costs in this measure, the wait for the next frame included. The last
+// row is each median less the text box's: the key's own cost, which has to fit in the frame.
 // Usage: npm run bench:workspace [-- <keys>] [--against main]
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -55,6 +57,14 @@ function watchKeys() {
 }
 
 async function paste(page: Page, text: string) {
+  if (await page.locator("textarea").count()) {
+    await page.locator("textarea").evaluate((box: HTMLTextAreaElement, value) => {
+      box.value = value;
+      box.focus();
+      box.setSelectionRange(value.length, value.length);
+    }, text);
+    return;
+  }
   await replaceCode(page, text);
   await page.keyboard.press("ControlOrMeta+End");
 }
@@ -76,6 +86,7 @@ interface Figures {
 }
 
 const BARE_PATH = "/bench/bare-editor.html";
+const TEXT_BOX_PATH = "/bench/text-box.html";
 const bareDir = mkdtempSync(join(tmpdir(), "quorpel-bare-editor-"));
 await bundleBareEditor(bareDir);
 const bareScript = readFileSync(join(bareDir, "bare-editor.js"), "utf8");
@@ -83,6 +94,9 @@ rmSync(bareDir, { recursive: true, force: true });
 const BARE_PAGE =
   '<!doctype html><html><head><meta charset="utf-8"><style>html,body{margin:0;height:100%}#editor{height:100%}</style></head>' +
   '<body><div id="editor"></div><script type="module" src="/bench/bare-editor.js"></script></body></html>';
+const TEXT_BOX_PAGE =
+  '<!doctype html><html><head><meta charset="utf-8"><style>html,body{margin:0;height:100%}textarea{box-sizing:border-box;width:100%;height:100%}</style></head>' +
+  '<body><textarea aria-label="code" oninput="localStorage.setItem(\'bench:text-box\', this.value)"></textarea></body></html>';
 
 async function measure(browser: Browser, origin: string, path: string): Promise<Figures> {
   const context = await browser.newContext({ viewport: { width: 1280, height: 860 } });
@@ -91,11 +105,11 @@ async function measure(browser: Browser, origin: string, path: string): Promise<
     await context.route(`${origin}/bench/*`, (route) =>
       route.request().url().endsWith(".js")
         ? route.fulfill({ contentType: "text/javascript", body: bareScript })
-        : route.fulfill({ contentType: "text/html", body: BARE_PAGE }),
+        : route.fulfill({ contentType: "text/html", body: route.request().url().endsWith(TEXT_BOX_PATH) ? TEXT_BOX_PAGE : BARE_PAGE }),
     );
     const page = await context.newPage();
     await page.goto(origin + path);
-    await page.locator(".cm-content").waitFor();
+    await page.locator(".cm-content, textarea").first().waitFor();
     await paste(page, NORMAL);
     await page.waitForTimeout(1_000);
     const normal = await typing(page);
@@ -135,6 +149,7 @@ try {
     { name: "this checkout", origin: ours.origin, path: page, figures: [] },
     ...(theirs ? [{ name: against!, origin: theirs.origin, path: page, figures: [] }] : []),
     { name: "the editor alone", origin: ours.origin, path: BARE_PATH, figures: [] },
+    { name: "a plain text box", origin: ours.origin, path: TEXT_BOX_PATH, figures: [] },
   ];
   for (let round = 0; round < 2; round++) for (const run of runs) run.figures.push(await measure(browser, run.origin, run.path));
   const f = (n: number) => `${n.toFixed(1)} ms`.padStart(9);
@@ -145,6 +160,8 @@ try {
   row("a normal draft", (fig) => fig.normal);
   row("the same, 10 s in", (fig) => fig.later);
   row("a 1 MB draft", (fig) => fig.big);
+  const floor = median(runs.at(-1)!.figures.flatMap((fig) => fig.normal));
+  console.log(`${"normal, less text box".padEnd(22)}${runs.map((run) => f(median(run.figures.flatMap((fig) => fig.normal)) - floor).padStart(24)).join("")}`);
   console.log(`${"one write of 1 MB".padEnd(22)}${runs.map((run) => f(median(run.figures.map((fig) => fig.write))).padStart(24)).join("")}`);
 } finally {
   await browser.close();
