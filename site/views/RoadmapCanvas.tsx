@@ -2,7 +2,7 @@
 // viewport), so the step list of a narrow one never fetches it.
 import type { CSSProperties } from "react";
 import { Background, Controls, Handle, Position, ReactFlow, type Edge, type NodeMouseHandler, type NodeProps, type NodeTypes } from "@xyflow/react";
-import { NODE_HEIGHT, NODE_WIDTH, type TopicGraphNode } from "./graph-layout.ts";
+import { HANDLE_SIZE, NODE_HEIGHT, NODE_WIDTH, type TopicGraphNode } from "./graph-layout.ts";
 import { TopicNodeButton } from "./TopicNodeButton.tsx";
 import { useDocumentTheme } from "../workspace/use-document-theme.ts";
 
@@ -14,8 +14,8 @@ export interface RoadmapCanvasProps {
 
 // The edges need anchors, but there is nothing to connect: the handles are invisible and ignore the pointer.
 const HANDLE_STYLE: CSSProperties = {
-  width: 8,
-  height: 8,
+  width: HANDLE_SIZE,
+  height: HANDLE_SIZE,
   minWidth: 0,
   minHeight: 0,
   border: "none",

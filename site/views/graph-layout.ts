@@ -1,6 +1,6 @@
 // Where the topic cards of the roadmap graph stand, and the nodes and edges that draw it. Levels come from the
 // topic tree; within a level each card is drawn towards its prerequisites, then pushed apart to stay legible.
-import type { Edge, Node } from "@xyflow/react";
+import type { Edge, Node, Position } from "@xyflow/react";
 import { labelOfTopic, roadmapLevels, TOPICS, type Topic, type TopicCounts } from "../engine/index.ts";
 
 export const NODE_WIDTH = 168;
@@ -53,6 +53,16 @@ export function countOf(counts: TopicCounts, topicId: string): { solved: number;
   return counts.get(topicId) ?? NO_PROBLEMS;
 }
 
+// Where the canvas's invisible handles sit (8 px squares centred on the card's top and bottom edges), given up
+// front with the cards' size so that the graph library draws the edges and fits the view without waiting to
+// measure the cards. The positions are the library's enum values as text: this module, which the narrow step
+// list also uses, imports only its types.
+export const HANDLE_SIZE = 8;
+const NODE_HANDLES: NonNullable<Node["handles"]> = [
+  { type: "target", position: "top" as Position, x: NODE_WIDTH / 2 - HANDLE_SIZE / 2, y: -HANDLE_SIZE / 2, width: HANDLE_SIZE, height: HANDLE_SIZE },
+  { type: "source", position: "bottom" as Position, x: NODE_WIDTH / 2 - HANDLE_SIZE / 2, y: NODE_HEIGHT - HANDLE_SIZE / 2, width: HANDLE_SIZE, height: HANDLE_SIZE },
+];
+
 /** One node per topic, in level order and the table's order within a level. */
 export function topicNodes(counts: TopicCounts, selected: string | undefined, onSelect: (topicId: string) => void): TopicGraphNode[] {
   return ROADMAP_LEVELS.flatMap((level, levelIndex) =>
@@ -62,6 +72,9 @@ export function topicNodes(counts: TopicCounts, selected: string | undefined, on
         id: topic.id,
         type: "topic" as const,
         position: { x: (TOPIC_CENTRES.get(topic.id) ?? 0) - NODE_WIDTH / 2, y: levelIndex * LEVEL_HEIGHT },
+        width: NODE_WIDTH,
+        height: NODE_HEIGHT,
+        handles: NODE_HANDLES,
         data: { topicId: topic.id, label: labelOfTopic(topic.id), solved, total, selected: topic.id === selected, onSelect },
       };
     }),
