@@ -8,6 +8,8 @@ import type { LensHandle } from "./glass/lens.ts";
 const GLASS_STYLE =
   "@layer components{:where([data-glass-host]){position:relative;isolation:isolate}}[data-glass-host]{-webkit-tap-highlight-color:transparent}";
 
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+
 export interface LensOverlayProps {
   /** The control's current value; the lens follows its changes. */
   value: string;
@@ -21,7 +23,13 @@ export function LensOverlay({ value }: LensOverlayProps) {
   useEffect(() => {
     let gone = false;
     import("./glass/lens.ts")
-      .then(({ startLens }) => {
+      .then(async ({ beginGlassRenderer, getGlassRenderer, startLens }) => {
+        // The renderer's context, its program and the lens are each a good slice of work: in tasks of their own,
+        // none holds the page up for long, and the GPU builds the program in between.
+        beginGlassRenderer();
+        await nextTask();
+        getGlassRenderer();
+        await nextTask();
         if (!gone && canvas.current) lens.current = startLens(canvas.current);
       })
       // Without the engine the CSS highlight carries the control alone.

@@ -7,6 +7,8 @@ import { cornerRadius, isVisibleColor } from "./css.ts";
 import { getGlassRenderer, type GlassLens, type GlassRenderer, type LensClient, type Rgb } from "./renderer.ts";
 import { clamp, lerp, SPRINGS, stepSpring, type SpringState } from "./spring.ts";
 
+export { beginGlassRenderer, getGlassRenderer } from "./renderer.ts";
+
 const OPTION = '[role="radio"], [role="tab"]';
 const DISABLED = ':disabled, [aria-disabled="true"], [data-disabled]';
 const HOLD_MS = 100;

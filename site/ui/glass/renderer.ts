@@ -861,7 +861,17 @@ function emptyTexture(gl: WebGL2RenderingContext, mipmapped: boolean): WebGLText
   return texture;
 }
 
-function create(): GlassRenderer | null {
+interface Begun {
+  canvas: HTMLCanvasElement;
+  gl: WebGL2RenderingContext;
+  vertex: WebGLShader;
+  fragment: WebGLShader;
+  program: WebGLProgram;
+}
+
+// The context, and the program handed to the GPU to build. Nothing here waits for the build: asking for the link
+// status does, so that waits for the second half, which a caller with time to spare can run a task later.
+function begin(): Begun | null {
   const canvas = document.createElement("canvas");
   const gl = canvas.getContext("webgl2", { alpha: true, premultipliedAlpha: true, antialias: false });
   if (!gl) return null;
@@ -872,6 +882,11 @@ function create(): GlassRenderer | null {
   gl.attachShader(program, vertex);
   gl.attachShader(program, fragment);
   gl.linkProgram(program);
+  gl.flush();
+  return { canvas, gl, vertex, fragment, program };
+}
+
+function finish({ canvas, gl, vertex, fragment, program }: Begun): GlassRenderer | null {
   if (!gl.getProgramParameter(program, gl.LINK_STATUS)) {
     for (const shader of [vertex, fragment])
       if (!gl.getShaderParameter(shader, gl.COMPILE_STATUS)) console.warn("[liquid-glass] shader failed to compile", gl.getShaderInfoLog(shader));
@@ -903,16 +918,32 @@ function create(): GlassRenderer | null {
 
 /** Undefined until first asked for; null once creation failed, for the rest of the page. */
 let kept: GlassRenderer | null | undefined;
+/** A creation begun ahead of the first use, or null when that already failed. */
+let begun: Begun | null | undefined;
+
+const noPage = () => typeof window === "undefined" || typeof document === "undefined";
+
+/** Begins making the page's renderer ahead of its first use, so that the use itself waits less. */
+export function beginGlassRenderer(): void {
+  if (noPage() || kept !== undefined || begun !== undefined) return;
+  try {
+    begun = begin();
+  } catch {
+    begun = null;
+  }
+}
 
 /** The page's glass renderer, made on first use; null without a window or when it cannot be made. */
 export function getGlassRenderer(): GlassRenderer | null {
-  if (typeof window === "undefined" || typeof document === "undefined") return null;
+  if (noPage()) return null;
   if (kept === undefined) {
     try {
-      kept = create();
+      const started = begun === undefined ? begin() : begun;
+      kept = started && finish(started);
     } catch {
       kept = null;
     }
+    begun = undefined;
   }
   return kept;
 }
