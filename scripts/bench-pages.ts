@@ -5,7 +5,8 @@
 //   timings) and of its inline scripts;
 // - the time of a full build, and per page type the HTML bytes (smallest, median and largest page).
 // Time to interactive: the end of the last main-thread task longer than 50 ms before a five-second quiet
-// window, and at least the first contentful paint.
+// window, and at least the first contentful paint. Blocking time: what those tasks after the first contentful
+// paint last beyond 50 ms each, summed; it tells how long input waits while the page starts.
 // Usage: npm run bench:pages [-- <runs>]
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
@@ -26,6 +27,7 @@ const median = (values: number[]): number => [...values].sort((a, b) => a - b)[M
 
 interface Measured {
   tti: number;
+  blocking: number;
   fcp: number;
   scriptBytes: number;
   scriptFiles: number;
@@ -33,10 +35,10 @@ interface Measured {
 
 // Runs in the page before its own scripts: every long task, kept for the measurement.
 function watchLongTasks() {
-  const ends: number[] = [];
-  (window as unknown as { longTaskEnds: number[] }).longTaskEnds = ends;
+  const tasks: { start: number; duration: number }[] = [];
+  (window as unknown as { longTasks: typeof tasks }).longTasks = tasks;
   new PerformanceObserver((list) => {
-    for (const entry of list.getEntries()) ends.push(entry.startTime + entry.duration);
+    for (const entry of list.getEntries()) tasks.push({ start: entry.startTime, duration: entry.duration });
   }).observe({ type: "longtask", buffered: true });
 }
 
@@ -60,18 +62,19 @@ async function measure(browser: Browser, origin: string, path: string, scripts: 
     for (;;) {
       await page.waitForTimeout(500);
       const quiet = await page.evaluate(
-        (ms) => performance.now() - Math.max(0, ...(window as unknown as { longTaskEnds: number[] }).longTaskEnds) >= ms,
+        (ms) => performance.now() - Math.max(0, ...(window as unknown as { longTasks: { start: number; duration: number }[] }).longTasks.map((t) => t.start + t.duration)) >= ms,
         QUIET_MS,
       );
       if (quiet) break;
     }
     return await page.evaluate(() => {
-      const ends = (window as unknown as { longTaskEnds: number[] }).longTaskEnds;
+      const tasks = (window as unknown as { longTasks: { start: number; duration: number }[] }).longTasks;
       const fcp = performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? 0;
       const files = (performance.getEntriesByType("resource") as PerformanceResourceTiming[]).filter((entry) => /\.m?js(\?|$)/.test(entry.name));
       const inline = [...document.querySelectorAll("script:not([src])")].reduce((n, s) => n + new TextEncoder().encode(s.textContent ?? "").length, 0);
       return {
-        tti: Math.max(fcp, ...ends),
+        tti: Math.max(fcp, ...tasks.map((t) => t.start + t.duration)),
+        blocking: tasks.filter((t) => t.start >= fcp).reduce((sum, t) => sum + Math.max(0, t.duration - 50), 0),
         fcp,
         scriptBytes: inline + files.reduce((n, entry) => n + entry.decodedBodySize, 0),
         scriptFiles: files.length,
@@ -89,7 +92,7 @@ const s = (ms: number) => `${(ms / 1000).toFixed(2)} s`;
 const server = await harness.startSiteServer();
 const browser = await harness.launchBrowser();
 console.log(`time to interactive under a ${SLOWDOWN}x CPU slowdown, median of ${runs} loads (goal: at most 1.8x the static page)`);
-console.log(["page", "with scripts", "static page", "ratio", "first paint", "script run before interactive (files)"].join(" | "));
+console.log(["page", "with scripts", "static page", "ratio", "first paint", "blocking time", "script run before interactive (files)"].join(" | "));
 for (const path of PAGES) {
   const full: Measured[] = [];
   const bare: Measured[] = [];
@@ -105,6 +108,7 @@ for (const path of PAGES) {
     s(staticTti),
     `${(tti / staticTti).toFixed(2)}x`,
     `${s(median(full.map((m) => m.fcp)))} / ${s(median(bare.map((m) => m.fcp)))}`,
+    `${s(median(full.map((m) => m.blocking)))} / ${s(median(bare.map((m) => m.blocking)))}`,
     `${kb(median(full.map((m) => m.scriptBytes)))} (${median(full.map((m) => m.scriptFiles))} files)`,
   ].join(" | "));
 }
