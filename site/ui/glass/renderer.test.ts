@@ -192,6 +192,47 @@ describe("getGlassRenderer", () => {
   });
 });
 
+describe("beginGlassRenderer", () => {
+  const loadBoth = async () => {
+    const module = await import("./renderer.ts");
+    return { begin: module.beginGlassRenderer, get: module.getGlassRenderer };
+  };
+
+  it("starts the renderer that the next use finishes, asking for one context however often it is begun", async () => {
+    const page = stagePage();
+    const { begin, get } = await loadBoth();
+    begin();
+    begin();
+    expect(page.webgl2Asked).toBe(1);
+    const renderer = get();
+    expect(renderer).not.toBeNull();
+    expect(get()).toBe(renderer);
+    // once made, beginning again makes nothing new
+    begin();
+    expect(get()).toBe(renderer);
+    expect(page.webgl2Asked).toBe(1);
+  });
+
+  it("leaves a failure to the use that finishes it: null, one warning per stage, no retry", async () => {
+    const page = stagePage({ compiles: false, links: false });
+    const { begin, get } = await loadBoth();
+    begin();
+    expect(page.warnings).toEqual([]);
+    expect([get(), get()]).toEqual([null, null]);
+    expect(page.warnings).toHaveLength(2);
+    begin();
+    expect(page.webgl2Asked).toBe(1);
+  });
+
+  it("without WebGL2 makes every later use null at once", async () => {
+    const page = stagePage({ webgl2: false });
+    const { begin, get } = await loadBoth();
+    begin();
+    expect([get(), get()]).toEqual([null, null]);
+    expect(page.webgl2Asked).toBe(1);
+  });
+});
+
 describe("the frame loop", () => {
   it("steps every lens in one loop, sleeps when nothing moves, and steps 1/60 s after sleeping, never more than 1/30 s", async () => {
     const page = stagePage();
