@@ -33,10 +33,14 @@ interface Measured {
   scriptFiles: number;
 }
 
-// Runs in the page before its own scripts: every long task, kept for the measurement.
+// Every long task of the page, kept on its window for the measurement (page.evaluate's functions run in the
+// page, so they cast the window themselves).
+type LongTasks = { start: number; duration: number }[];
+
+// Runs in the page before its own scripts.
 function watchLongTasks() {
-  const tasks: { start: number; duration: number }[] = [];
-  (window as unknown as { longTasks: typeof tasks }).longTasks = tasks;
+  const tasks: LongTasks = [];
+  (window as unknown as { longTasks: LongTasks }).longTasks = tasks;
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) tasks.push({ start: entry.startTime, duration: entry.duration });
   }).observe({ type: "longtask", buffered: true });
@@ -62,13 +66,13 @@ async function measure(browser: Browser, origin: string, path: string, scripts: 
     for (;;) {
       await page.waitForTimeout(500);
       const quiet = await page.evaluate(
-        (ms) => performance.now() - Math.max(0, ...(window as unknown as { longTasks: { start: number; duration: number }[] }).longTasks.map((t) => t.start + t.duration)) >= ms,
+        (ms) => performance.now() - Math.max(0, ...(window as unknown as { longTasks: LongTasks }).longTasks.map((t) => t.start + t.duration)) >= ms,
         QUIET_MS,
       );
       if (quiet) break;
     }
     return await page.evaluate(() => {
-      const tasks = (window as unknown as { longTasks: { start: number; duration: number }[] }).longTasks;
+      const tasks = (window as unknown as { longTasks: LongTasks }).longTasks;
       const fcp = performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? 0;
       const files = (performance.getEntriesByType("resource") as PerformanceResourceTiming[]).filter((entry) => /\.m?js(\?|$)/.test(entry.name));
       const inline = [...document.querySelectorAll("script:not([src])")].reduce((n, s) => n + new TextEncoder().encode(s.textContent ?? "").length, 0);
