@@ -1,7 +1,7 @@
 // The roadmap's topics in prerequisite order: a pannable graph where the viewport is wide enough, a numbered
 // list of steps otherwise (and always in the markup built with the site, which knows no viewport, and while
 // the graph's code is on its way).
-import { lazy, startTransition, Suspense, useEffect, useMemo, useState } from "react";
+import { startTransition, useEffect, useMemo, useState } from "react";
 // The graph's style sheet comes with the page, so that the graph's arrival restyles nothing else.
 import "@xyflow/react/dist/style.css";
 import type { TopicCounts } from "../engine/index.ts";
@@ -10,7 +10,21 @@ import { TopicNodeButton } from "./TopicNodeButton.tsx";
 
 export const WIDE_QUERY = "(min-width: 640px)";
 
-const RoadmapCanvas = lazy(() => import("./RoadmapCanvas.tsx"));
+type Canvas = typeof import("./RoadmapCanvas.tsx").default;
+
+/** The graph's component once its code has come; fetched the first time the viewport is wide. */
+function useCanvas(wide: boolean): Canvas | undefined {
+  const [canvas, setCanvas] = useState<Canvas>();
+  useEffect(() => {
+    if (!wide || canvas) return;
+    // Where the code cannot be had, the step list stays.
+    import("./RoadmapCanvas.tsx").then(
+      (module) => startTransition(() => setCanvas(() => module.default)),
+      () => {},
+    );
+  }, [wide, canvas]);
+  return canvas;
+}
 
 export interface RoadmapGraphProps {
   counts: TopicCounts;
@@ -57,11 +71,8 @@ export function RoadmapGraph({ counts, selected, onSelect }: RoadmapGraphProps) 
   const wide = useWide();
   const nodes = useMemo(() => topicNodes(counts, selected, onSelect), [counts, selected, onSelect]);
   const edges = useMemo(() => topicEdges(counts), [counts]);
-  const list = <StepList nodes={nodes} />;
-  if (!wide) return list;
-  return (
-    <Suspense fallback={list}>
-      <RoadmapCanvas nodes={nodes} edges={edges} onSelect={onSelect} />
-    </Suspense>
-  );
+  const Canvas = useCanvas(wide);
+  // The list built with the site stays the very same list until the graph can take its place.
+  if (wide && Canvas) return <Canvas nodes={nodes} edges={edges} onSelect={onSelect} />;
+  return <StepList nodes={nodes} />;
 }

@@ -312,6 +312,39 @@ describe("graph", () => {
     await tab.close();
   });
 
+  it("keeps the step list built with the site, not a copy of it, until the graph's code has come", async () => {
+    const tab = await site.open("/about");
+    const { page } = tab;
+    let release = () => {};
+    const held = new Promise<void>((resolve) => (release = resolve));
+    await page.route(/\/RoadmapCanvas\.[^/]*\.js$/, async (route) => {
+      await held;
+      await route.continue();
+    });
+    // Counts every step heading taken out of the document from the first parse on.
+    await page.addInitScript(() => {
+      const w = window as unknown as { removedSteps: number };
+      w.removedSteps = 0;
+      new MutationObserver((records) => {
+        for (const record of records) {
+          for (const node of record.removedNodes) {
+            if (node instanceof Element) w.removedSteps += node.querySelectorAll("h2").length + (node.matches("h2") ? 1 : 0);
+          }
+        }
+      }).observe(document, { childList: true, subtree: true });
+    });
+    await page.goto(`${site.origin}/`);
+    await page.getByRole("button", { name: "Previous month" }).waitFor();
+    await page.waitForTimeout(300);
+    const removed = () => page.evaluate(() => (window as unknown as { removedSteps: number }).removedSteps);
+    expect(await page.getByRole("heading", { name: /^Step/ }).count()).toBe(8);
+    expect(await removed()).toBe(0);
+    release();
+    await page.locator(".react-flow__node").nth(17).waitFor();
+    expect(await removed()).toBe(8);
+    await tab.close();
+  });
+
   it("disables topics without problems, and turns a prerequisite's edges once it has a solve", async () => {
     const tab = await openRoadmap("/", { storage: { "quorpel-code:difficulty": "Easy" } });
     const { page } = tab;
