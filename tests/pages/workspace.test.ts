@@ -134,11 +134,20 @@ describe("Python between runs", () => {
     };
     await run("import builtins, json\njson.loads = None\nbuiltins.enumerate = None\ndef twoSum(nums, target):\n    return []\n", "Wrong answer");
     await run(PYTHON_TWO_SUM, "Accepted");
+    // The replacement's runtime files are held back until the run below has said why it waits: a replacement
+    // that loads quickly could otherwise be ready before that run is asked for.
+    let release = () => {};
+    const held = new Promise<void>((resolve) => (release = resolve));
+    await tab.context.route(/\/pyodide\//, async (route) => {
+      await held;
+      await route.continue();
+    });
     await run("def twoSum(nums, target):\n    while True:\n        pass\n", "Time limit exceeded");
-    // The replacement is loading now; a run asked for at once waits for it and says why.
+    // The replacement is loading now; a run asked for meanwhile waits for it and says why.
     await replaceCode(page, PYTHON_TWO_SUM);
     await page.getByRole("button", { name: /^Run/ }).click();
     await page.getByText(/^Starting Python again, because the last run was stopped\./).waitFor({ timeout: 10_000 });
+    release();
     expect(await verdictOf(page, 180_000)).toBe("Accepted");
     await tab.close();
   });
