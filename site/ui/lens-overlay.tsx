@@ -21,21 +21,32 @@ export function LensOverlay({ value }: LensOverlayProps) {
   const shown = useRef(value);
 
   useEffect(() => {
+    const host = canvas.current?.parentElement;
+    if (!host) return;
     let gone = false;
-    import("./glass/lens.ts")
-      .then(async ({ beginGlassRenderer, getGlassRenderer, startLens }) => {
-        // The renderer's context, its program and the lens are each a good slice of work: in tasks of their own,
-        // none holds the page up for long, and the GPU builds the program in between.
-        beginGlassRenderer();
-        await nextTask();
-        getGlassRenderer();
-        await nextTask();
-        if (!gone && canvas.current) lens.current = startLens(canvas.current);
-      })
-      // Without the engine the CSS highlight carries the control alone.
-      .catch(() => {});
+    // The engine comes once the control has a box: a control that the layout hides (the workspace's switch on a
+    // wide window) costs the page no WebGL context until it shows. Size reports come after layout, so this
+    // check forces none.
+    const watch = new ResizeObserver(() => {
+      if (host.getClientRects().length === 0) return;
+      watch.disconnect();
+      import("./glass/lens.ts")
+        .then(async ({ beginGlassRenderer, getGlassRenderer, startLens }) => {
+          // The renderer's context, its program and the lens are each a good slice of work: in tasks of their
+          // own, none holds the page up for long, and the GPU builds the program in between.
+          beginGlassRenderer();
+          await nextTask();
+          getGlassRenderer();
+          await nextTask();
+          if (!gone && canvas.current) lens.current = startLens(canvas.current);
+        })
+        // Without the engine the CSS highlight carries the control alone.
+        .catch(() => {});
+    });
+    watch.observe(host);
     return () => {
       gone = true;
+      watch.disconnect();
       lens.current?.stop();
       lens.current = null;
     };

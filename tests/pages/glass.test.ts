@@ -327,6 +327,22 @@ describe("the lens's renderer", () => {
     expect(await look(page, control)).toMatchObject({ seen: false, lensPixels: 0, highlightOpacity: "1" });
     await tab.close();
   });
+
+  it("makes no context for a control the layout hides, and starts the lens once it shows", async () => {
+    const workspace = CONTROLS[1];
+    const tab = await open(withGl, workspace, { viewport: { width: 1280, height: 900 } });
+    const { page } = tab;
+    await page.waitForLoadState("networkidle");
+    await page.waitForTimeout(500);
+    const engineRequests = () => page.evaluate(() => performance.getEntriesByType("resource").filter((e) => /\/lens\.[^/]*\.js$/.test(e.name)).length);
+    expect(await engineRequests()).toBe(0);
+    expect(await page.locator(hostOf(workspace)).evaluate((host: HTMLElement) => host.style.touchAction)).toBe("");
+
+    await page.setViewportSize({ width: 800, height: 900 });
+    await lensReady(page, workspace);
+    expect(await engineRequests()).toBe(1);
+    await tab.close();
+  });
 });
 
 describe.each([
