@@ -317,8 +317,11 @@ describe("layout", () => {
     expect(await page.getByRole("radio", { name: "Problem" }).getAttribute("tabindex")).toBe("-1");
     await page.keyboard.press("Enter");
     expect(await page.getByRole("radio", { name: "Code" }).getAttribute("aria-checked")).toBe("true");
-    const code = (await page.locator(".workspace > [data-group] > [data-panel]").nth(1).locator(":scope > div").boundingBox())!;
+    const codePanel = page.locator(".workspace > [data-group] > [data-panel]").nth(1);
+    const code = (await codePanel.locator(":scope > div").boundingBox())!;
     expect(Math.abs(code.height - (800 - 9.5 * 16))).toBeLessThan(2);
+    // The card spans the column, however short the code's lines are.
+    expect(code.width).toBeCloseTo((await codePanel.boundingBox())!.width, 0);
 
     // The arrow keys move the selection as well, and the choice survives a wider window.
     await page.keyboard.press("ArrowRight");
