@@ -1,6 +1,6 @@
 // The glass lens's place in a segmented control: the shared style element and the lens's own canvas, both part
-// of the server markup. The glass engine loads after hydration, off the page's first work; until it draws into
-// the canvas (and wherever it cannot), the control shows its plain CSS highlight.
+// of the server markup. The glass engine loads after hydration, once the control shows, off the page's first
+// work; until it draws into the canvas (and wherever it cannot), the control shows its plain CSS highlight.
 import { useEffect, useLayoutEffect, useRef } from "react";
 import type { LensHandle } from "./glass/lens.ts";
 
