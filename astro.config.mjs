@@ -79,6 +79,8 @@ export default defineConfig({
   integrations: [react(), pyodideRuntime()],
   vite: {
     plugins: [tailwindcss(), runnerChunk()],
+    // bench:pages --explain maps its profiles back to the packages; no page links these maps.
+    build: { sourcemap: process.env.QUORPEL_SOURCE_MAPS === "1" ? "hidden" : false },
     // Module workers, named like every other script: py-worker.<hash>.js, js-worker.<hash>.js.
     worker: {
       format: "es",

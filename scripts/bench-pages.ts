@@ -7,19 +7,25 @@
 // Time to interactive: the end of the last main-thread task longer than 50 ms before a five-second quiet
 // window, and at least the first contentful paint. Blocking time: what those tasks after the first contentful
 // paint last beyond 50 ms each, summed; it tells how long input waits while the page starts.
-// Usage: npm run bench:pages [-- <runs>]
+// With --explain, a build with source maps is loaded once more per page with the tracer on, and each long task
+// that ends after the goal's limit is printed with the packages and site files whose code took its time.
+// Usage: npm run bench:pages [-- <runs>] [--explain]
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Browser } from "playwright-core";
 import { runnerImport } from "vite";
+import { traceLongTasks } from "./bench/long-tasks.ts";
 
 const { module: harness } = await runnerImport<typeof import("../tests/pages/harness/index.ts")>(
   new URL("../tests/pages/harness/index.ts", import.meta.url).pathname,
 );
-const runs = Number(process.argv[2] ?? 5);
+const args = process.argv.slice(2);
+const runs = Number(args.find((a) => /^\d+$/.test(a)) ?? 5);
+const explain = args.includes("--explain");
 const SLOWDOWN = 4;
+const GOAL = 1.8;
 const QUIET_MS = 5_000;
 const PAGES = ["/", "/list", "/problems/two-sum"];
 
@@ -92,10 +98,26 @@ async function measure(browser: Browser, origin: string, path: string, scripts: 
 const kb = (n: number) => `${(n / 1024).toFixed(1)} KB`;
 const s = (ms: number) => `${(ms / 1000).toFixed(2)} s`;
 
+/** Builds the site into `out`; the seconds it took. */
+function buildSite(out: string, env: Record<string, string> = {}): number {
+  const started = performance.now();
+  const build = spawnSync(process.execPath, [join(harness.ROOT, "node_modules/astro/bin/astro.mjs"), "build", "--outDir", out], {
+    cwd: harness.ROOT,
+    encoding: "utf8",
+    env: { ...process.env, ...env, PATH: `${join(harness.ROOT, "node_modules/.bin")}:${process.env.PATH}` },
+  });
+  if (build.status !== 0) {
+    console.error(build.stderr || build.stdout);
+    process.exit(1);
+  }
+  return (performance.now() - started) / 1000;
+}
+
 // Time to interactive against the static page, alternating so that both see the same machine.
 const server = await harness.startSiteServer();
 const browser = await harness.launchBrowser();
-console.log(`time to interactive under a ${SLOWDOWN}x CPU slowdown, median of ${runs} loads (goal: at most 1.8x the static page)`);
+const staticTtis = new Map<string, number>();
+console.log(`time to interactive under a ${SLOWDOWN}x CPU slowdown, median of ${runs} loads (goal: at most ${GOAL}x the static page)`);
 console.log(["page", "with scripts", "static page", "ratio", "first paint", "blocking time", "script run before interactive (files)"].join(" | "));
 for (const path of PAGES) {
   const full: Measured[] = [];
@@ -106,6 +128,7 @@ for (const path of PAGES) {
   }
   const tti = median(full.map((m) => m.tti));
   const staticTti = median(bare.map((m) => m.tti));
+  staticTtis.set(path, staticTti);
   console.log([
     path,
     s(tti),
@@ -116,22 +139,31 @@ for (const path of PAGES) {
     `${kb(median(full.map((m) => m.scriptBytes)))} (${median(full.map((m) => m.scriptFiles))} files)`,
   ].join(" | "));
 }
-await browser.close();
 await server.close();
+
+if (explain) {
+  const mapped = mkdtempSync(join(tmpdir(), "quorpel-bench-maps-"));
+  buildSite(mapped, { QUORPEL_SOURCE_MAPS: "1" });
+  const mappedServer = await harness.startSiteServer(mapped);
+  console.log("");
+  console.log(`long tasks ending after ${GOAL}x the static page, one traced load each, with who ran in them (shares of the sampled time)`);
+  for (const path of PAGES) {
+    const after = GOAL * staticTtis.get(path)!;
+    const tasks = await traceLongTasks({ browser, origin: mappedServer.origin, dist: mapped, path, slowdown: SLOWDOWN, after, waitMs: QUIET_MS });
+    console.log(`${path} (after ${s(after)}): ${tasks.length === 0 ? "none" : `${tasks.length}, ${Math.round(tasks.reduce((n, t) => n + t.duration, 0))} ms in all`}`);
+    for (const task of tasks) {
+      const shown = task.owners.filter((o) => o.share >= 0.05).map((o) => `${o.owner} ${Math.round(o.share * 100)}%`);
+      console.log(`  ${s(task.start)} +${Math.round(task.duration)} ms: ${shown.join(", ")}`);
+    }
+  }
+  await mappedServer.close();
+  rmSync(mapped, { recursive: true, force: true });
+}
+await browser.close();
 
 // A full build into a folder of its own, and the HTML bytes of each page type.
 const out = mkdtempSync(join(tmpdir(), "quorpel-bench-"));
-const started = performance.now();
-const build = spawnSync(process.execPath, [join(harness.ROOT, "node_modules/astro/bin/astro.mjs"), "build", "--outDir", out], {
-  cwd: harness.ROOT,
-  encoding: "utf8",
-  env: { ...process.env, PATH: `${join(harness.ROOT, "node_modules/.bin")}:${process.env.PATH}` },
-});
-const buildSeconds = (performance.now() - started) / 1000;
-if (build.status !== 0) {
-  console.error(build.stderr || build.stdout);
-  process.exit(1);
-}
+const buildSeconds = buildSite(out);
 const bytes = (file: string) => statSync(join(out, file)).size;
 const problemFiles = readdirSync(join(out, "problems")).map((f) => `problems/${f}`);
 const hasCodeGroups = (file: string) => readFileSync(join(out, file), "utf8").includes("<code-tabs");
