@@ -92,6 +92,8 @@ export async function traceLongTasks(options: {
   const context = await options.browser.newContext({ viewport: { width: 1280, height: 860 } });
   const events: TraceEvent[] = [];
   let markAt: number;
+  // Ending the trace makes the browser lay the page out again; what it does from then on is not the page's.
+  let until: number;
   try {
     await context.addInitScript((name) => performance.mark(name), MARK);
     const page = await context.newPage();
@@ -111,7 +113,7 @@ export async function traceLongTasks(options: {
     });
     await page.goto(options.origin + options.path, { waitUntil: "load" });
     await page.waitForTimeout(options.waitMs);
-    markAt = await page.evaluate((name) => performance.getEntriesByName(name)[0]!.startTime, MARK);
+    [markAt, until] = await page.evaluate((name) => [performance.getEntriesByName(name)[0]!.startTime, performance.now()], MARK);
     const complete = new Promise((resolve) => cdp.once("Tracing.tracingComplete", resolve));
     await cdp.send("Tracing.end");
     await complete;
@@ -162,7 +164,7 @@ export async function traceLongTasks(options: {
   };
 
   return events
-    .filter((e) => onMain(e) && e.name === "RunTask" && (e.dur ?? 0) >= LONG_MS * 1000 && pageTime(e.ts + e.dur!) > options.after)
+    .filter((e) => onMain(e) && e.name === "RunTask" && (e.dur ?? 0) >= LONG_MS * 1000 && pageTime(e.ts + e.dur!) > options.after && pageTime(e.ts) < until)
     .sort((a, b) => a.ts - b.ts)
     .map((task) => {
       const counts = new Map<string, number>();
