@@ -46,7 +46,7 @@ const BROWSER = "the browser (style, layout, paint, parsing)";
 const GC = "garbage collection";
 
 /** The package a built file's original source belongs to, or the site file it came from. */
-export function ownerOfSource(source: string): string {
+function ownerOfSource(source: string): string {
   const at = source.lastIndexOf("node_modules/");
   if (at >= 0) {
     const parts = source.slice(at + "node_modules/".length).split("/");
@@ -92,7 +92,7 @@ export async function traceLongTasks(options: {
   const context = await options.browser.newContext({ viewport: { width: 1280, height: 860 } });
   const events: TraceEvent[] = [];
   let markAt: number;
-  // Ending the trace makes the browser lay the page out again; what it does from then on is not the page's.
+  // The page's clock when the wait ends: what runs after it, while the trace is gathered, is not the page's start.
   let until: number;
   try {
     await context.addInitScript((name) => performance.mark(name), MARK);
